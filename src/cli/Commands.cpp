@@ -1,0 +1,107 @@
+#include "cli/Commands.h"
+
+#include "library/BibleText.h"
+#include "library/Library.h"
+#include "library/ProfileFile.h"
+#include "library/AppPath.h"
+#include "library/Shelf.h"
+#include "library/Titles.h"
+#include "library/Utf8.h"
+
+namespace solvane::cli {
+
+namespace {
+
+void ExpectArgumentCount(const TArguments& args, size_t count) {
+  if (args.size() != count) throw EUsage("wrong number of arguments");
+}
+
+// The program-wide module font, as the desktop program restores it.
+void LoadDefaultBibleFont() {
+  TProfileFile tools(AppPath() + "tools.ini");
+  DefaultBibleFont.Name = tools.ReadString("Application", "FontName", "Arial");
+  DefaultBibleFont.Size = tools.ReadInteger("Application", "FontSize", 12);
+  DefaultBibleFont.Bold = false;
+}
+
+// Makes the named module current and loads it with its titles, as the
+// desktop program does when a module is chosen.
+void MakeCurrent(const std::string& fileName) {
+  for (int i = 0; i < Shelf->Count(); ++i) {
+    if (Shelf->Get(i).FileName != fileName) continue;
+    CurrentBible = i;
+    LoadDefaultBibleFont();
+    LoadBible();
+    if (!CurrentBibleRecord().Loaded) throw ELibraryError("cannot read module file: " + BiblePath());
+    ApplyModuleFont();
+    LoadNationalTitles();
+    return;
+  }
+  throw ELibraryError("unknown module: " + fileName);
+}
+
+std::string Line(std::string_view key, std::string_view value) {
+  return std::string(key) + "=" + std::string(value) + "\n";
+}
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+std::string BookSummary(const RBible& bible, size_t& lineCount) {
+  std::string books;
+  lineCount = 0;
+  for (int book = 1; book <= kBookCount; ++book) {
+    const TBookLines& lines = bible.Lines[static_cast<size_t>(book)];
+    if (lines.empty()) continue;
+    if (!books.empty()) books += ',';
+    books += std::to_string(book);
+    lineCount += lines.size();
+  }
+  return books;
+}
+
+}  // namespace
+
+std::string CommandList(const TArguments& args) {
+  ExpectArgumentCount(args, 0);
+  std::string out;
+  for (int i = 0; i < Shelf->Count(); ++i) {
+    const RBible& b = Shelf->Get(i);
+    for (const std::string* field : {&b.FileName, &b.Name, &b.Abbreviation, &b.Copyright,
+                                     &b.Language, &b.FileType}) {
+      out += *field;
+      out += '\t';
+    }
+    out += b.Note;
+    out += '\n';
+  }
+  return out;
+}
+
+std::string CommandInfo(const TArguments& args) {
+  ExpectArgumentCount(args, 1);
+  MakeCurrent(args[0]);
+  const RBible& b = CurrentBibleRecord();
+  size_t lineCount = 0;
+  std::string books = BookSummary(b, lineCount);
+  return Line("FileName", b.FileName) + Line("Name", b.Name) +
+         Line("TextColumn", std::to_string(b.TextColumn)) + Line("HasOT", Flag(b.HasOT)) +
+         Line("HasNT", Flag(b.HasNT)) + Line("HasApocrypha", Flag(b.HasApocrypha)) +
+         Line("Books", books) + Line("Lines", std::to_string(lineCount)) +
+         Line("DefaultFont", Flag(b.DefaultFont)) + Line("DefaultTitles", Flag(b.DefaultTitles)) +
+         Line("RightToLeft", Flag(b.RightToLeft)) + Line("Compare", Flag(b.Compare)) +
+         Line("FontName", b.FontName) + Line("FontSize", std::to_string(b.FontSize)) +
+         Line("TitlesLang", b.TitlesLang) + Line("TitlesSize", std::to_string(b.TitlesSize)) +
+         Line("Charset", std::to_string(b.Charset));
+}
+
+std::string CommandTitles(const TArguments& args) {
+  ExpectArgumentCount(args, 1);
+  MakeCurrent(args[0]);
+  const TTitleTable& titles = CurrentTitles();
+  std::string out;
+  for (int book = 1; book <= kBookCount; ++book)
+    out += std::to_string(book) + "\t" + EncodeUtf8(titles[static_cast<size_t>(book)]) + "\n";
+  return out;
+}
+
+}  // namespace solvane::cli

@@ -1,0 +1,24 @@
+#pragma once
+// The commands of solvane-cli. Each returns what it prints on standard
+// output, or throws: EUsage for a malformed command line, ELibraryError
+// for anything else.
+
+#include <string>
+#include <vector>
+
+#include "library/Errors.h"
+
+namespace solvane::cli {
+
+class EUsage : public ELibraryError {
+ public:
+  using ELibraryError::ELibraryError;
+};
+
+using TArguments = std::vector<std::string>;  // after the command name
+
+std::string CommandList(const TArguments& args);
+std::string CommandInfo(const TArguments& args);
+std::string CommandTitles(const TArguments& args);
+
+}  // namespace solvane::cli

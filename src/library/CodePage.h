@@ -1,0 +1,18 @@
+#pragma once
+// Conversions between wide text and the 8-bit text of Windows code pages.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+// Wide text in the given code page. A character the code page cannot hold
+// becomes "?", as does every character of a code page this system lacks.
+std::string EncodeToCodePage(std::u16string_view text, uint32_t codePage);
+
+// The two conversions with the system's ANSI code page.
+std::string WideToSystem(std::u16string_view text);
+std::u16string SystemToWide(std::string_view text);
+
+}  // namespace solvane

@@ -1,0 +1,39 @@
+#include "library/Library.h"
+
+#include "library/Shelf.h"
+#include "library/Titles.h"
+#include "library/UnitsIni.h"
+
+namespace solvane {
+
+void LibraryStartup() {
+  ResetNationalTitles();
+  Shelf = std::make_unique<TShelfList>();
+  CurrentBible = 0;
+  DefaultBibleFont = TFont();
+  PrivateFont = TFont();
+  ScanBibles();
+  ReadUnitsIni();
+}
+
+void LibraryRelease() {
+  DefaultBibleFont = TFont();
+  PrivateFont = TFont();
+  Shelf.reset();
+  ResetNationalTitles();
+}
+
+void LibraryEnd() {
+  struct Release {
+    ~Release() { LibraryRelease(); }
+  } release;
+  if (Shelf) WriteUnitsIni();
+}
+
+void ApplyModuleFont() {
+  const RBible& bible = CurrentBibleRecord();
+  PrivateFont.Name = bible.FontName;
+  PrivateFont.Size = bible.FontSize;
+}
+
+}  // namespace solvane

@@ -1,0 +1,52 @@
+#pragma once
+// The shelf of modules and the current module: state shared by the whole
+// program, created at library start-up and freed at library end.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "library/Bible.h"
+#include "library/Font.h"
+
+namespace solvane {
+
+extern std::unique_ptr<TShelfList> Shelf;
+extern int32_t CurrentBible;
+extern TFont DefaultBibleFont;  // module text of modules using the default font
+extern TFont PrivateFont;       // the private font of the module being shown
+
+// Only while the shelf is not empty.
+RBible& CurrentBibleRecord();
+
+// Path of the current module's file, by its name on disk.
+std::string BiblePath();
+
+// Makes current the module whose FileName equals `fileName` exactly, else
+// the first module; leaves CurrentBible alone on an empty shelf.
+void SelectBible(std::string_view fileName);
+
+// Order of two records by Name, ASCII letters compared without case.
+int CompareBibleNames(const RBible& a, const RBible& b);
+
+// Reads the header of the current module; false when its file cannot be
+// opened as a file.
+bool ReadHeader();
+
+// Lists Bibles, reads every header and sorts the shelf. Entries that cannot
+// be opened as files are dropped.
+void ScanBibles();
+
+// Makes each module current in turn, runs `visit`, and restores the module
+// that was current before, also when `visit` throws.
+template <typename Visit>
+void ForEachModule(Visit visit) {
+  struct Restore {
+    int32_t saved = CurrentBible;
+    ~Restore() { CurrentBible = saved; }
+  } restore;
+  for (CurrentBible = 0; CurrentBible < Shelf->Count(); ++CurrentBible) visit();
+}
+
+}  // namespace solvane

@@ -1,0 +1,132 @@
+#include "library/TextFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace solvane {
+
+namespace {
+
+constexpr size_t kChunkSize = 4096;
+
+std::FILE* OpenRegularFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) std::setvbuf(file, nullptr, _IONBF, 0);
+  return file;
+}
+
+}  // namespace
+
+TLineEnd FindLineEnd(std::string_view text, bool moreMayFollow) {
+  TLineEnd end;
+  const void* cr = std::memchr(text.data(), '\r', text.size());
+  if (!cr) {
+    end.Length = end.Next = text.size();
+    end.Complete = !moreMayFollow;
+    return end;
+  }
+  end.Length = static_cast<size_t>(static_cast<const char*>(cr) - text.data());
+  end.Next = end.Length + 1;
+  if (end.Next < text.size()) {
+    if (text[end.Next] == '\n') ++end.Next;
+    end.Complete = true;
+  } else {
+    end.Complete = !moreMayFollow;  // an LF may still follow the CR
+  }
+  return end;
+}
+
+std::string_view CutAtEndOfFileByte(std::string_view text) {
+  const void* eof = std::memchr(text.data(), kEndOfFileByte, text.size());
+  if (!eof) return text;
+  return text.substr(0, static_cast<size_t>(static_cast<const char*>(eof) - text.data()));
+}
+
+bool TTextLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  TLineEnd end = FindLineEnd(rest_, false);
+  line = rest_.substr(0, end.Length);
+  rest_.remove_prefix(end.Next);
+  return true;
+}
+
+bool ReadFileBytes(const std::string& path, TFileBytes& bytes) {
+  std::FILE* file = OpenRegularFile(path);
+  if (!file) return false;
+  std::error_code error;
+  size_t capacity = static_cast<size_t>(std::filesystem::file_size(path, error));
+  if (error) capacity = 0;
+  capacity += 1;  // one spare byte shows the end without a second pass
+  bytes.Data = std::make_unique_for_overwrite<char[]>(capacity);
+  bytes.Size = 0;
+  bool ok = true;
+  for (;;) {
+    bytes.Size += std::fread(bytes.Data.get() + bytes.Size, 1, capacity - bytes.Size, file);
+    if (bytes.Size < capacity) {
+      ok = !std::ferror(file);
+      break;
+    }
+    // The file grew while it was read: make room and go on.
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+    std::memcpy(larger.get(), bytes.Data.get(), bytes.Size);
+    bytes.Data = std::move(larger);
+    capacity *= 2;
+  }
+  std::fclose(file);
+  return ok;
+}
+
+TTextFile::~TTextFile() {
+  if (file_) std::fclose(file_);
+}
+
+bool TTextFile::Open(const std::string& path) {
+  file_ = OpenRegularFile(path);
+  return file_ != nullptr;
+}
+
+void TTextFile::Fill() {
+  if (!file_) {
+    atEnd_ = true;
+    return;
+  }
+  buffer_.erase(0, start_);
+  start_ = 0;
+  // A line longer than a chunk doubles the read, so that a long line costs
+  // a number of scans proportional to its length, not to its square.
+  size_t old = buffer_.size();
+  size_t wanted = std::max(kChunkSize, old);
+  buffer_.resize(old + wanted);
+  size_t got = std::fread(buffer_.data() + old, 1, wanted, file_);
+  buffer_.resize(old + got);
+  bytesRead_ += got;
+  if (got < wanted) {
+    atEnd_ = true;
+    failed_ = std::ferror(file_) != 0;
+  }
+  std::string_view fresh(buffer_.data() + old, got);
+  std::string_view kept = CutAtEndOfFileByte(fresh);
+  if (kept.size() < fresh.size()) {
+    buffer_.resize(old + kept.size());
+    atEnd_ = true;
+  }
+}
+
+bool TTextFile::ReadLine(std::string_view& line) {
+  for (;;) {
+    std::string_view rest(buffer_.data() + start_, buffer_.size() - start_);
+    TLineEnd end = FindLineEnd(rest, !atEnd_);
+    if (end.Complete) {
+      if (rest.empty()) return false;
+      line = rest.substr(0, end.Length);
+      start_ += end.Next;
+      return true;
+    }
+    Fill();  // adds bytes or reaches the end, so the loop ends
+  }
+}
+
+}  // namespace solvane

@@ -1,0 +1,33 @@
+#include "library/TextRoutes.h"
+
+#include "library/Charsets.h"
+#include "library/CodePage.h"
+#include "library/Shelf.h"
+#include "library/Utf8.h"
+
+namespace solvane {
+
+namespace {
+
+uint32_t ModuleCodePage() { return CharsetToCodePage(CurrentBibleRecord().Charset); }
+
+}  // namespace
+
+std::string ModuleTextForRtf(std::string_view field) {
+  std::u16string wide = DecodeUtf8(field);
+  if (UnicodePlatform) return EscapeForRtf(wide);
+  return EncodeToCodePage(wide, ModuleCodePage());
+}
+
+std::u16string ModuleTextToWide(std::string_view field) {
+  std::u16string wide = DecodeUtf8(field);
+  if (UnicodePlatform) return wide;
+  return SystemToWide(EncodeToCodePage(wide, ModuleCodePage()));
+}
+
+std::string WideForRtf(std::u16string_view line) {
+  if (UnicodePlatform) return EscapeForRtf(line);
+  return WideToSystem(line);
+}
+
+}  // namespace solvane

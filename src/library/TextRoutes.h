@@ -1,0 +1,19 @@
+#pragma once
+// The only ways module text reaches an RTF document or a control.
+
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+// A verse field of the current module, ready for an RTF body line.
+std::string ModuleTextForRtf(std::string_view field);
+
+// A verse or title field of the current module as wide text for comparing
+// or for a list control.
+std::u16string ModuleTextToWide(std::string_view field);
+
+// A line the program assembled as wide text, ready for an RTF stream.
+std::string WideForRtf(std::u16string_view line);
+
+}  // namespace solvane

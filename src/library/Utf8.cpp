@@ -1,0 +1,121 @@
+#include "library/Utf8.h"
+
+#include <cstdint>
+
+namespace solvane {
+
+namespace {
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+void AppendCodePoint(std::u16string& out, uint32_t code) {
+  if (code < 0x10000) {
+    out.push_back(static_cast<char16_t>(code));
+  } else {
+    code -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+  }
+}
+
+// Reads the sequence at p and moves p past it. Continuation bytes after the
+// lead: one when bit 0x20 is clear, three for the F0-F7 leads of four-byte
+// sequences, two otherwise. The lead byte is not checked further.
+bool DecodeSequence(const unsigned char*& p, const unsigned char* end, uint32_t& code) {
+  unsigned char lead = *p++;
+  if (lead < 0x80) {
+    code = lead;
+    return true;
+  }
+  int count = (lead & 0x20) == 0 ? 1 : ((lead & 0xF8) == 0xF0 ? 3 : 2);
+  if (end - p < count) return false;
+  code = count == 1 ? (lead & 0x1Fu) : count == 2 ? (lead & 0x0Fu) : (lead & 0x07u);
+  for (int i = 0; i < count; ++i) {
+    if (!IsContinuation(p[i])) return false;
+    code = (code << 6) | (p[i] & 0x3Fu);
+  }
+  p += count;
+  return code <= 0x10FFFF;
+}
+
+}  // namespace
+
+std::u16string DecodeUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  uint32_t code = 0;
+  while (p < end) {
+    if (!DecodeSequence(p, end, code)) return {};
+    AppendCodePoint(out, code);
+  }
+  return out;
+}
+
+std::u16string DecodeUtf8Lenient(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  uint32_t code = 0;
+  while (p < end) {
+    const unsigned char* lead = p;
+    if (DecodeSequence(p, end, code)) {
+      AppendCodePoint(out, code);
+    } else {
+      out.push_back(kReplacementCharacter);
+      p = lead + 1;
+    }
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t code = text[i];
+    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00u);
+    } else if (code >= 0xD800 && code <= 0xDFFF) {
+      code = kReplacementCharacter;
+    }
+    if (code < 0x80) {
+      out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::string EscapeForRtf(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char16_t unit : text) {
+    if (unit < 128) {
+      out.push_back(static_cast<char>(unit));
+    } else {
+      out += "\\u";
+      out += std::to_string(static_cast<int16_t>(unit));
+      out += '?';
+    }
+  }
+  return out;
+}
+
+}  // namespace solvane

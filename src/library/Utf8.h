@@ -1,0 +1,26 @@
+#pragma once
+// UTF-8 to UTF-16 as module text is decoded, UTF-16 to UTF-8 for output,
+// and wide text escaped for RTF.
+
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+// Module text to wide text. Any malformed sequence makes the whole result
+// empty: a verse is shown whole or not at all. Overlong forms are accepted;
+// four-byte sequences become surrogate pairs.
+std::u16string DecodeUtf8(std::string_view text);
+
+// The system's conversion of 8-bit text: a byte that starts no valid
+// sequence becomes U+FFFD and decoding goes on.
+std::u16string DecodeUtf8Lenient(std::string_view text);
+
+// Wide text to UTF-8; a lone surrogate becomes U+FFFD.
+std::string EncodeUtf8(std::u16string_view text);
+
+// Code units below 128 unchanged, every other one as \uN? with N signed
+// 16-bit, so the result is 7-bit text.
+std::string EscapeForRtf(std::u16string_view text);
+
+}  // namespace solvane
