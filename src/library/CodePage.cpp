@@ -28,10 +28,12 @@ size_t CharacterUnits(std::u16string_view text, size_t i) {
   return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
 }
 
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
 class TIconv {
  public:
-  explicit TIconv(const std::string& target)
-      : handle_(iconv_open(target.c_str(), "UTF-16LE")) {}
+  TIconv(const std::string& target, const std::string& source)
+      : handle_(iconv_open(target.c_str(), source.c_str())) {}
   ~TIconv() {
     if (ok()) iconv_close(handle_);
   }
@@ -59,6 +61,29 @@ class TIconv {
     return true;
   }
 
+  // Decodes bytes into UTF-16 units; a byte that starts no character is
+  // replaced and passed over.
+  void Decode(std::string_view bytes, std::u16string& out) {
+    char* inPtr = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char buffer[4096];
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      size_t outLeft = sizeof buffer;
+      bool failed = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1);
+      for (char* p = buffer; p + 1 < outPtr; p += 2) {
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(p[0]) |
+                                            static_cast<unsigned char>(p[1]) << 8));
+      }
+      if (failed && errno != E2BIG) {
+        out.push_back(kReplacementCharacter);
+        ++inPtr;
+        --inLeft;
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+  }
+
  private:
   iconv_t handle_;
 };
@@ -67,11 +92,26 @@ class TIconv {
 
 std::string EncodeToCodePage(std::u16string_view text, uint32_t codePage) {
   std::string out;
-  TIconv converter(IconvName(codePage));
+  TIconv converter(IconvName(codePage), "UTF-16LE");
   for (size_t i = 0; i < text.size();) {
     size_t units = CharacterUnits(text, i);
     if (!converter.ok() || !converter.Append(text.substr(i, units), out)) out += '?';
     i += units;
+  }
+  return out;
+}
+
+std::u16string DecodeFromCodePage(std::string_view bytes, uint32_t codePage) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  TIconv converter("UTF-16LE", IconvName(codePage));
+  if (converter.ok()) {
+    converter.Decode(bytes, out);
+  } else {
+    for (char byte : bytes) {
+      out.push_back(static_cast<unsigned char>(byte) < 128 ? static_cast<char16_t>(byte)
+                                                           : kReplacementCharacter);
+    }
   }
   return out;
 }

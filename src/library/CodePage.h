@@ -11,6 +11,11 @@ namespace solvane {
 // becomes "?", as does every character of a code page this system lacks.
 std::string EncodeToCodePage(std::u16string_view text, uint32_t codePage);
 
+// 8-bit text of the given code page as wide text. A byte that starts no
+// character of the code page becomes U+FFFD, as does every byte above 127 of
+// a code page this system lacks.
+std::u16string DecodeFromCodePage(std::string_view bytes, uint32_t codePage);
+
 // The two conversions with the system's ANSI code page.
 std::string WideToSystem(std::u16string_view text);
 std::u16string SystemToWide(std::string_view text);

@@ -71,10 +71,18 @@ void TProfileFile::Parse(std::string_view text) {
   }
 }
 
+// The keys of one section are read and written one after the other, so the
+// last section found is remembered: a file of many modules stays linear.
 size_t TProfileFile::FindSection(std::string_view section) const {
   std::string_view name;
-  for (size_t i = 0; i < lines_.size(); ++i)
-    if (SectionNameOf(lines_[i], name) && EqualsIgnoringAsciiCase(name, section)) return i;
+  if (lastHeader_ != npos && EqualsIgnoringAsciiCase(lastSection_, section)) return lastHeader_;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (SectionNameOf(lines_[i], name) && EqualsIgnoringAsciiCase(name, section)) {
+      lastSection_ = section;
+      lastHeader_ = i;
+      return i;
+    }
+  }
   return npos;
 }
 
@@ -142,6 +150,7 @@ void TProfileFile::WriteString(std::string_view section, std::string_view key,
   size_t insert = SectionEnd(header);
   while (insert > header + 1 && TrimBlanks(lines_[insert - 1]).empty()) --insert;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), KeyLine(key, value));
+  if (lastHeader_ != npos && lastHeader_ >= insert) ++lastHeader_;
 }
 
 void TProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

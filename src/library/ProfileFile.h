@@ -61,6 +61,8 @@ class TProfileFile {
   std::string path_;
   std::vector<std::string> lines_;  // without their line ends
   bool modified_ = false;
+  mutable std::string lastSection_;
+  mutable size_t lastHeader_ = std::string::npos;
 };
 
 // Replaces the file at `path` with `bytes` in one step; throws EWriteError.

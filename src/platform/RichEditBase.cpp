@@ -1,0 +1,406 @@
+#include "platform/RichEditBase.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <limits>
+
+#include "platform/RichTextQt.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr char16_t kParagraphSeparator = 0x2029;
+const QString kRtfMime = QStringLiteral("text/rtf");
+const QString kRtfMimeAlias = QStringLiteral("application/rtf");
+
+QString WithCarriageReturns(QString text) {
+  text.replace(QChar(kParagraphSeparator), QChar('\r'));
+  return text;
+}
+
+std::string ReadWholeFile(const QString& path, const char* failure) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw ERichEditError(failure);
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw ERichEditError(failure);
+  return bytes.toStdString();
+}
+
+TCharStyle StyleOf(const QTextCharFormat& format) {
+  return {format.fontWeight() >= QFont::Bold, format.fontItalic(), format.fontUnderline(),
+          format.fontStrikeOut()};
+}
+
+QTextCharFormat FormatOfStyle(TCharStyle style) {
+  QTextCharFormat format;
+  format.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(style.Italic);
+  format.setFontUnderline(style.Underline);
+  format.setFontStrikeOut(style.StrikeOut);
+  return format;
+}
+
+TCharAttributes AttributesOf(const QTextCharFormat& format, const QFont& fallback) {
+  QFont font = format.font().resolve(fallback);
+  TCharAttributes attributes;
+  attributes.Color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                                : format.foreground().color();
+  attributes.Style = StyleOf(format);
+  attributes.Style.Bold = font.bold();
+  attributes.Face = font.family();
+  attributes.Size = qRound(font.pointSizeF());
+  return attributes;
+}
+
+}  // namespace
+
+TRichEditBase::TRichEditBase(QWidget* parent)
+    : QTextEdit(parent), maxLength_(std::numeric_limits<int>::max()) {
+  setAcceptRichText(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(this, &QTextEdit::selectionChanged, this, [this] {
+    if (OnSelectionChange) OnSelectionChange();
+  });
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+    if (OnSelectionChange && !textCursor().hasSelection()) OnSelectionChange();
+  });
+  connect(this, &QTextEdit::textChanged, this, [this] {
+    if (OnChange) OnChange();
+  });
+  UpdateSelectionVisibility();
+}
+
+// --- streams and files -----------------------------------------------------
+
+void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
+  QTextDocument* old = document();
+  fresh->setDefaultFont(old->defaultFont());
+  fresh->setUndoRedoEnabled(true);
+  setDocument(fresh);
+  if (old->parent() == this) old->deleteLater();
+  fresh->setModified(false);
+  ApplyFormattingRect();
+  UpdateSelectionVisibility();
+}
+
+void TRichEditBase::LoadFromStream(std::string_view bytes) {
+  QTextDocument* fresh = nullptr;
+  try {
+    fresh = BuildQtDocument(ReadRichText(bytes), this);
+  } catch (const std::exception&) {
+    throw ERichEditError("Failed to Load Stream");
+  }
+  TruncateDocument(*fresh, maxLength_);
+  ReplaceDocument(fresh);
+}
+
+std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
+
+void TRichEditBase::LoadFromFile(const QString& path) {
+  LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
+}
+
+void TRichEditBase::SaveToFile(const QString& path) {
+  std::string bytes = SaveToStream();
+  if (!WriteWholeFile(path, bytes)) throw ERichEditError("Failed to Save Stream");
+}
+
+void TRichEditBase::SetMaxLength(int length) {
+  maxLength_ = length > 0 ? length : std::numeric_limits<int>::max();
+}
+
+bool TRichEditBase::AtMaxLength() const { return document()->characterCount() - 1 >= maxLength_; }
+
+// --- selection and lines ---------------------------------------------------
+
+void TRichEditBase::GetSel(int& start, int& end) const {
+  QTextCursor cursor = textCursor();
+  start = cursor.selectionStart();
+  end = cursor.selectionEnd();
+}
+
+void TRichEditBase::SetSel(int start, int end) {
+  int last = document()->characterCount() - 1;
+  QTextCursor cursor(document());
+  cursor.setPosition(std::clamp(start, 0, last));
+  cursor.setPosition(end < 0 ? last : std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+int TRichEditBase::SelLength() const {
+  QTextCursor cursor = textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TRichEditBase::SelectAllText() { selectAll(); }
+
+QString TRichEditBase::SelText() const { return WithCarriageReturns(textCursor().selectedText()); }
+
+QString TRichEditBase::Text() const { return WithCarriageReturns(document()->toRawText()); }
+
+int TRichEditBase::LineFromChar(int position) const {
+  QTextBlock block = document()->findBlock(position);
+  return block.isValid() ? block.blockNumber() : document()->blockCount() - 1;
+}
+
+int TRichEditBase::LineIndex(int line) const {
+  QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() ? block.position() : -1;
+}
+
+int TRichEditBase::LineCount() const { return document()->blockCount(); }
+
+QString TRichEditBase::LineText(int line) const {
+  return document()->findBlockByNumber(line).text();
+}
+
+int TRichEditBase::CharFromPos(QPoint clientPoint) const {
+  return cursorForPosition(clientPoint).position();
+}
+
+// --- character and paragraph attributes ------------------------------------
+
+TCharAttributes TRichEditBase::SelAttributes() const {
+  return AttributesOf(textCursor().charFormat(), document()->defaultFont());
+}
+
+void TRichEditBase::ApplyCharFormat(const QTextCharFormat& format) {
+  QTextCursor cursor = textCursor();
+  cursor.mergeCharFormat(format);
+  if (!cursor.hasSelection()) mergeCurrentCharFormat(format);
+}
+
+void TRichEditBase::SetSelColor(const QColor& color) {
+  QTextCharFormat format;
+  format.setForeground(color);
+  ApplyCharFormat(format);
+}
+
+void TRichEditBase::SetSelStyle(TCharStyle style) { ApplyCharFormat(FormatOfStyle(style)); }
+
+void TRichEditBase::SetSelFace(const QString& face) {
+  QTextCharFormat format;
+  format.setFontFamilies({face});
+  ApplyCharFormat(format);
+}
+
+void TRichEditBase::SetSelSize(int points) {
+  if (points <= 0) return;
+  QTextCharFormat format;
+  format.setFontPointSize(points);
+  ApplyCharFormat(format);
+}
+
+TCharAttributes TRichEditBase::DefAttributes() const {
+  return AttributesOf(QTextCharFormat(), document()->defaultFont());
+}
+
+void TRichEditBase::SetDefAttributes(const QString& face, int points, TCharStyle style) {
+  QFont font = document()->defaultFont();
+  font.setFamilies({face});
+  if (points > 0) font.setPointSize(points);
+  font.setBold(style.Bold);
+  font.setItalic(style.Italic);
+  font.setUnderline(style.Underline);
+  font.setStrikeOut(style.StrikeOut);
+  bool modified = document()->isModified();
+  document()->setDefaultFont(font);
+  document()->setModified(modified);
+}
+
+TParaAlignment TRichEditBase::ParaAlignment() const {
+  Qt::Alignment alignment = textCursor().blockFormat().alignment();
+  if (alignment & Qt::AlignRight) return TParaAlignment::Right;
+  if (alignment & Qt::AlignHCenter) return TParaAlignment::Center;
+  if (alignment & Qt::AlignJustify) return TParaAlignment::Justify;
+  return TParaAlignment::Left;
+}
+
+void TRichEditBase::SetParaAlignment(TParaAlignment alignment) {
+  static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft | Qt::AlignAbsolute,
+                                                  Qt::AlignRight | Qt::AlignAbsolute,
+                                                  Qt::AlignHCenter, Qt::AlignJustify};
+  QTextBlockFormat format;
+  format.setAlignment(kAlignments[static_cast<int>(alignment)]);
+  textCursor().mergeBlockFormat(format);
+}
+
+TParaNumbering TRichEditBase::ParaNumbering() const {
+  return textCursor().currentList() ? TParaNumbering::Bullet : TParaNumbering::None;
+}
+
+void TRichEditBase::SetParaNumbering(TParaNumbering numbering) {
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  if (numbering == TParaNumbering::Bullet) {
+    if (!cursor.currentList()) cursor.createList(QTextListFormat::ListDisc);
+  } else {
+    RemoveFromLists(cursor);
+  }
+  cursor.endEditBlock();
+}
+
+// --- layout, clipboard, printing, properties -------------------------------
+
+void TRichEditBase::SetFormattingRect(const QRect& rect) {
+  formattingRect_ = rect;
+  ApplyFormattingRect();
+}
+
+void TRichEditBase::ApplyFormattingRect() {
+  if (formattingRect_.isNull()) return;
+  QRect client = viewport()->rect();
+  document()->setDocumentMargin(0);
+  setViewportMargins(0, 0, 0, 0);
+  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+  frame.setLeftMargin(std::max(0, formattingRect_.left()));
+  frame.setTopMargin(std::max(0, formattingRect_.top()));
+  frame.setRightMargin(std::max(0, client.width() - formattingRect_.right() - 1));
+  frame.setBottomMargin(std::max(0, client.height() - formattingRect_.bottom() - 1));
+  bool modified = document()->isModified();
+  document()->rootFrame()->setFrameFormat(frame);
+  document()->setModified(modified);
+}
+
+void TRichEditBase::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  ApplyFormattingRect();
+}
+
+void TRichEditBase::ClearSelection() { textCursor().removeSelectedText(); }
+
+bool TRichEditBase::CanUndo() const { return document()->isUndoAvailable(); }
+
+bool TRichEditBase::CanPasteAny() const {
+  if (isReadOnly()) return false;
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && !data->formats().isEmpty();
+}
+
+void TRichEditBase::PrintContent(QPrinter& printer, const QString& title) const {
+  printer.setDocName(title);
+  document()->print(&printer);
+}
+
+void TRichEditBase::SetHideSelection(bool hide) {
+  hideSelection_ = hide;
+  UpdateSelectionVisibility();
+}
+
+// A hidden selection shows only while the control has the focus.
+void TRichEditBase::UpdateSelectionVisibility() {
+  QPalette colours = palette();
+  QPalette standard = QApplication::palette(this);
+  bool hidden = hideSelection_ && !hasFocus();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    QColor colour = standard.color(QPalette::Active, role);
+    if (hidden) colour = role == QPalette::Highlight ? QColor(Qt::transparent)
+                                                     : standard.color(QPalette::Active, QPalette::Text);
+    colours.setColor(QPalette::Inactive, role, colour);
+  }
+  setPalette(colours);
+}
+
+void TRichEditBase::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  UpdateSelectionVisibility();
+}
+
+void TRichEditBase::focusOutEvent(QFocusEvent* event) {
+  QTextEdit::focusOutEvent(event);
+  UpdateSelectionVisibility();
+}
+
+bool TRichEditBase::Modified() const { return document()->isModified(); }
+
+void TRichEditBase::SetModified(bool modified) { document()->setModified(modified); }
+
+void TRichEditBase::ScrollToTop() { verticalScrollBar()->setValue(verticalScrollBar()->minimum()); }
+
+void TRichEditBase::HideCaret() { setCursorWidth(0); }
+
+// --- events ----------------------------------------------------------------
+
+void TRichEditBase::mousePressEvent(QMouseEvent* event) {
+  QTextEdit::mousePressEvent(event);
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TRichEditBase::mouseReleaseEvent(QMouseEvent* event) {
+  QTextEdit::mouseReleaseEvent(event);
+  if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TRichEditBase::mouseMoveEvent(QMouseEvent* event) {
+  QTextEdit::mouseMoveEvent(event);
+  if (OnMouseMove) OnMouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void TRichEditBase::keyPressEvent(QKeyEvent* event) {
+  QString text = event->text();
+  if (text.size() != 1 || !OnKeyPress) {
+    if (!text.isEmpty() && text.at(0).isPrint() && AtMaxLength() && !textCursor().hasSelection())
+      return;
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  char16_t key = text.at(0).unicode();
+  OnKeyPress(key);
+  if (key == 0) {
+    event->accept();
+    return;
+  }
+  if (QChar(key).isPrint() && AtMaxLength() && !textCursor().hasSelection()) return;
+  if (key == text.at(0).unicode()) {
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(QChar(key)),
+                    event->isAutoRepeat(), event->count());
+  QTextEdit::keyPressEvent(&changed);
+}
+
+// The clipboard carries RTF beside Qt's own formats, so that word
+// processors paste the text with its formatting, and RTF from them pastes
+// here the same way.
+QMimeData* TRichEditBase::createMimeDataFromSelection() const {
+  QMimeData* data = QTextEdit::createMimeDataFromSelection();
+  QTextDocument selection;
+  QTextCursor(&selection).insertFragment(textCursor().selection());
+  data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection))));
+  return data;
+}
+
+bool TRichEditBase::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlias) ||
+         QTextEdit::canInsertFromMimeData(source);
+}
+
+void TRichEditBase::insertFromMimeData(const QMimeData* source) {
+  QString format = source->hasFormat(kRtfMime) ? kRtfMime
+                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias : QString();
+  if (format.isEmpty()) {
+    QTextEdit::insertFromMimeData(source);
+    return;
+  }
+  std::unique_ptr<QTextDocument> pasted(
+      BuildQtDocument(ReadRichText(source->data(format).toStdString()), nullptr));
+  textCursor().insertFragment(QTextDocumentFragment(pasted.get()));
+  ensureCursorVisible();
+}
+
+}  // namespace solvane

@@ -1,0 +1,136 @@
+#pragma once
+// The rich text control every page is built on: a QTextEdit with the
+// operations the program relies on. Positions count one per paragraph
+// break; a "line" is a paragraph.
+
+#include <QColor>
+#include <QString>
+#include <QTextEdit>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QPrinter;
+
+namespace solvane {
+
+class ERichEditError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class TParaAlignment { Left, Right, Center, Justify };
+enum class TParaNumbering { None, Bullet };
+
+struct TCharStyle {
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  bool operator==(const TCharStyle&) const = default;
+};
+
+struct TCharAttributes {
+  QColor Color;
+  TCharStyle Style;
+  QString Face;
+  int Size = 0;  // points
+};
+
+class TRichEditBase : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TRichEditBase(QWidget* parent = nullptr);
+
+  // Replaces the content with RTF, or with plain text when the bytes are
+  // not RTF. Throws "Failed to Load Stream" when neither can be read.
+  void LoadFromStream(std::string_view bytes);
+  std::string SaveToStream() const;  // the content as RTF
+  void LoadFromFile(const QString& path);  // throws "Failed to Load Stream"
+  void SaveToFile(const QString& path);    // throws "Failed to Save Stream"
+
+  // The most characters the control holds; a longer load is cut and
+  // typing stops there.
+  void SetMaxLength(int length);
+  int MaxLength() const { return maxLength_; }
+
+  void GetSel(int& start, int& end) const;
+  void SetSel(int start, int end);  // end excluded; start == end places the caret
+  int SelLength() const;
+  void SelectAllText();
+  QString SelText() const;
+  QString Text() const;  // a CR for every paragraph break
+
+  int LineFromChar(int position) const;
+  int LineIndex(int line) const;  // -1 for a line past the end
+  int LineCount() const;
+  QString LineText(int line) const;
+  int CharFromPos(QPoint clientPoint) const;
+
+  // The selection's attributes; with no selection those of the character
+  // before the caret, or after it at the start of a paragraph.
+  TCharAttributes SelAttributes() const;
+  void SetSelColor(const QColor& color);
+  void SetSelStyle(TCharStyle style);
+  void SetSelFace(const QString& face);
+  void SetSelSize(int points);
+  // What text without a format of its own is shown in.
+  TCharAttributes DefAttributes() const;
+  void SetDefAttributes(const QString& face, int points, TCharStyle style);
+
+  TParaAlignment ParaAlignment() const;
+  void SetParaAlignment(TParaAlignment alignment);
+  TParaNumbering ParaNumbering() const;
+  void SetParaNumbering(TParaNumbering numbering);
+
+  // Text is laid out inside this rectangle of client pixels.
+  void SetFormattingRect(const QRect& rect);
+
+  void ClearSelection();
+  bool CanUndo() const;
+  bool CanPasteAny() const;
+
+  void PrintContent(QPrinter& printer, const QString& title) const;
+
+  void SetHideSelection(bool hide);
+  bool Modified() const;
+  void SetModified(bool modified);
+  void ScrollToTop();
+  void HideCaret();
+
+  // Events, in the terms of the old control. OnKeyPress may change the
+  // character; setting it to 0 consumes the key.
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseDown;
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseUp;
+  std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint)> OnMouseMove;
+  std::function<void()> OnSelectionChange;
+  std::function<void()> OnChange;
+  std::function<void(char16_t& key)> OnKeyPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void ReplaceDocument(QTextDocument* document);
+  void ApplyCharFormat(const QTextCharFormat& format);
+  void UpdateSelectionVisibility();
+  void ApplyFormattingRect();
+  bool AtMaxLength() const;
+
+  int maxLength_;
+  bool hideSelection_ = true;
+  QRect formattingRect_;  // empty: the whole client area
+};
+
+}  // namespace solvane

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/Errors.h"
+#include "library/ProfileFile.h"
+#include "support/TempFolder.h"
+
+namespace solvane {
+namespace {
+
+const char kSample[] =
+    "junk line without equals\r\n"
+    "Orphan=before any section\r\n"
+    "[Kjv.txt]\r\n"
+    "DefaultFont=0\r\n"
+    "  FontName  =  Times New Roman  \r\n"
+    "FontSize=0x0C\r\n"
+    "Quoted=\"a b\"\r\n"
+    "; Comment=1\r\n"
+    "=no key\r\n"
+    "FontSize=99\r\n"
+    "\r\n"
+    "[Other.txt]\r\n"
+    "Compare=1\r\n"
+    "[KJV.TXT]\r\n"
+    "Compare=1\r\n"
+    "TitlesLang=second section\r\n";
+
+TEST(ProfileFileTest, NamesCompareWithoutCaseAndTheFirstDuplicateIsRead) {
+  TProfileFile file("units.ini", kSample);
+  EXPECT_EQ(file.ReadString("kjv.TXT", "fontname", "-"), "Times New Roman");
+  EXPECT_EQ(file.ReadInteger("Kjv.txt", "FontSize", -1), 12);
+  EXPECT_FALSE(file.ReadBool("Kjv.txt", "DefaultFont", true));
+  // The second [KJV.TXT] is never seen.
+  EXPECT_FALSE(file.ReadBool("Kjv.txt", "Compare", false));
+  EXPECT_EQ(file.ReadString("Kjv.txt", "TitlesLang", "-"), "-");
+  EXPECT_TRUE(file.ReadBool("other.txt", "compare", false));
+}
+
+TEST(ProfileFileTest, ForeignLinesAreNoKeys) {
+  TProfileFile file("units.ini", kSample);
+  EXPECT_EQ(file.ReadString("Kjv.txt", "; Comment", "-"), "-");
+  EXPECT_EQ(file.ReadString("Kjv.txt", "", "-"), "-");
+  EXPECT_EQ(file.ReadString("Kjv.txt", "Orphan", "-"), "-");
+  EXPECT_EQ(file.ReadString("", "Orphan", "-"), "-");
+  EXPECT_EQ(file.ReadString("Kjv.txt", "Quoted", "-"), "a b");
+  EXPECT_EQ(file.ReadString("Missing", "FontName", "default"), "default");
+}
+
+TEST(ProfileFileTest, LineEndsOfAnySystem) {
+  for (const char* text : {"[S]\r\nA=1\r\nB=2\r\n", "[S]\nA=1\nB=2\n", "[S]\rA=1\rB=2", "[S]\r\nA=1\nB=2\r"}) {
+    TProfileFile file("x.ini", text);
+    EXPECT_EQ(file.ReadInteger("S", "A", 0), 1) << text;
+    EXPECT_EQ(file.ReadInteger("S", "B", 0), 2) << text;
+  }
+}
+
+TEST(ProfileFileTest, IntegersAndBooleans) {
+  struct TCase {
+    std::string Value;
+    int32_t Integer;  // with default -1
+    bool BoolTrue;    // with default true
+    bool BoolFalse;   // with default false
+  };
+  const std::vector<TCase> cases{
+      {"0", 0, false, false},        {"1", 1, true, true},         {"2", 2, true, true},
+      {"-5", -5, true, true},        {"260", 260, true, true},     {"0x0C", 12, true, true},
+      {"0X0c", 12, true, true},      {"$0C", 12, true, true},      {" 7 ", 7, true, true},
+      {"yes", -1, true, false},      {"", -1, true, false},        {"12abc", -1, true, false},
+      {"0x", -1, true, false},       {"99999999999", -1, true, false},
+  };
+  for (const TCase& c : cases) {
+    TProfileFile file("x.ini", "[S]\r\nKey=" + c.Value + "\r\n");
+    EXPECT_EQ(file.ReadInteger("S", "Key", -1), c.Integer) << c.Value;
+    EXPECT_EQ(file.ReadBool("S", "Key", true), c.BoolTrue) << c.Value;
+    EXPECT_EQ(file.ReadBool("S", "Key", false), c.BoolFalse) << c.Value;
+  }
+}
+
+TEST(ProfileFileTest, AValueIsCutToTheBuffer) {
+  TProfileFile file("x.ini", "[S]\r\nKey=" + std::string(5000, 'v') + "\r\n");
+  EXPECT_EQ(file.ReadString("S", "Key", ""), std::string(2047, 'v'));
+}
+
+TEST(ProfileFileTest, WritesKeepEveryOtherLine) {
+  TProfileFile file("units.ini", kSample);
+  EXPECT_FALSE(file.Modified());
+  file.WriteBool("kjv.txt", "DefaultFont", true);  // replaced where it stands
+  file.WriteString("Kjv.txt", "TitlesLang", "ru");  // new: after the section's last line
+  file.WriteInteger("Other.txt", "TitlesSize", 11);
+  file.WriteInteger("New.txt", "Charset", 204);  // new section at the end
+  EXPECT_TRUE(file.Modified());
+  EXPECT_EQ(file.Text(),
+            "junk line without equals\r\n"
+            "Orphan=before any section\r\n"
+            "[Kjv.txt]\r\n"
+            "DefaultFont=1\r\n"
+            "  FontName  =  Times New Roman  \r\n"
+            "FontSize=0x0C\r\n"
+            "Quoted=\"a b\"\r\n"
+            "; Comment=1\r\n"
+            "=no key\r\n"
+            "FontSize=99\r\n"
+            "TitlesLang=ru\r\n"
+            "\r\n"
+            "[Other.txt]\r\n"
+            "Compare=1\r\n"
+            "TitlesSize=11\r\n"
+            "[KJV.TXT]\r\n"
+            "Compare=1\r\n"
+            "TitlesLang=second section\r\n"
+            "[New.txt]\r\n"
+            "Charset=204\r\n");
+  EXPECT_EQ(file.ReadString("Kjv.txt", "TitlesLang", ""), "ru");
+  EXPECT_TRUE(file.ReadBool("Kjv.txt", "DefaultFont", false));
+}
+
+TEST(ProfileFileTest, SaveWritesTheWholeFileAndLeavesNoTemporaryFile) {
+  test::TTempFolder folder;
+  std::string path = folder.Write("units.ini", "[A]\nX=1\n");
+  TProfileFile file(path);
+  EXPECT_EQ(file.ReadInteger("A", "X", 0), 1);
+  file.WriteInteger("A", "Y", 2);
+  file.Save();
+  EXPECT_EQ(folder.Read("units.ini"), "[A]\r\nX=1\r\nY=2\r\n");
+  EXPECT_EQ(folder.Entries(), (std::set<std::string>{"units.ini"}));
+  EXPECT_EQ(TProfileFile(path).ReadInteger("A", "Y", 0), 2);
+}
+
+TEST(ProfileFileTest, AMissingFileReadsAsEmptyAndIsCreatedBySave) {
+  test::TTempFolder folder;
+  TProfileFile file(folder.Path() + "tools.ini");
+  EXPECT_EQ(file.Text(), "");
+  EXPECT_EQ(file.ReadString("Application", "FontName", "Arial"), "Arial");
+  file.WriteString("Application", "FontName", "Arial");
+  file.Save();
+  EXPECT_EQ(folder.Read("tools.ini"), "[Application]\r\nFontName=Arial\r\n");
+}
+
+TEST(WriteFileAtomicallyTest, ARefusedWriteNamesThePathAndLeavesNoTemporaryFile) {
+  test::TTempFolder folder;
+  std::string intoMissingFolder = folder.Path() + "missing/units.ini";
+  try {
+    WriteFileAtomically(intoMissingFolder, "[A]\r\n");
+    FAIL() << "no error";
+  } catch (const EWriteError& error) {
+    EXPECT_EQ(error.what(), "Unable to write to " + intoMissingFolder);
+  }
+  // A folder where the file should be: the temporary file is written, but
+  // cannot take the folder's place.
+  std::string overFolder = folder.MakeFolder("units.ini");
+  EXPECT_THROW(WriteFileAtomically(overFolder, "[A]\r\n"), EWriteError);
+  EXPECT_EQ(folder.Entries(), (std::set<std::string>{"units.ini"}));
+}
+
+}  // namespace
+}  // namespace solvane

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/Utf8.h"
+
+namespace solvane {
+namespace {
+
+using namespace std::string_literals;
+
+struct TDecodeCase {
+  std::string Bytes;
+  std::u16string Wide;
+};
+
+TEST(DecodeUtf8Test, WellFormedText) {
+  const std::vector<TDecodeCase> cases{
+      {"", u""},
+      {"In the beginning", u"In the beginning"},
+      {"\0\x7f"s, u"\0\x7f"s},
+      {"\xD0\x96", u"\x0416"},
+      {"A\xD0\x96" "B", u"A\x0416" "B"},
+      {"\xE2\x82\xAC", u"\x20AC"},
+      {"\xEF\xBB\xBF" "x", u"\xFEFF" "x"},
+      {"\xEF\xBF\xBF", u"\xFFFF"},
+      // Overlong forms are accepted, as they always were.
+      {"\xC0\x80", u"\0"s},
+      {"\xC1\xBF", u"\x7F"},
+      {"\xE0\x80\xAF", u"/"},
+      // Four-byte sequences give surrogate pairs.
+      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+      {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
+      {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+      {"a\xF0\x9D\x84\x9E" "b\xD0\x96", u"a\xD834\xDD1E" "b\x0416"},
+  };
+  for (const TDecodeCase& c : cases) EXPECT_EQ(DecodeUtf8(c.Bytes), c.Wide) << c.Bytes;
+}
+
+TEST(DecodeUtf8Test, MalformedTextGivesNothingAtAll) {
+  for (const std::string& bytes : {
+           "\xD0"s,                  // truncated two-byte sequence
+           "In the beginning \xD0"s, // valid text before it is lost too
+           "\xE2\x82"s,              // truncated three-byte sequence
+           "\xF0\x9F\x98"s,          // truncated four-byte sequence
+           "\xF0\x9F\x98" "A"s,      // four-byte sequence with a bad last byte
+           "\xD0" "A"s,              // continuation byte of the wrong form
+           "\xE2\x82" "A"s,
+           "\xE2" "A\x82"s,
+           "\x80"s,                  // a continuation byte where a lead belongs
+           "\xF5\x80\x80\x80"s,      // beyond U+10FFFF
+           "\xF4\x90\x80\x80"s,
+           "\xC6\xE6\xE5"s,          // Cyrillic in code page 1251, not UTF-8
+       })
+    EXPECT_EQ(DecodeUtf8(bytes), u"") << bytes;
+}
+
+TEST(DecodeUtf8LenientTest, ReplacesWhatIsNotUtf8AndGoesOn) {
+  EXPECT_EQ(DecodeUtf8Lenient("a\xD0" "b\xD0\x96"), u"a\xFFFD" "b\x0416");
+  EXPECT_EQ(DecodeUtf8Lenient("\xC6\xE6"), u"\xFFFD\xFFFD");
+  EXPECT_EQ(DecodeUtf8Lenient("\xF0\x9F\x98\x80"), u"\xD83D\xDE00");
+}
+
+TEST(EncodeUtf8Test, WideTextBackToUtf8) {
+  const std::vector<TDecodeCase> cases{
+      {"", u""},
+      {"Genesis", u"Genesis"},
+      {"\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5", u"Бытие"},
+      {"\xE2\x82\xAC", u"\x20AC"},
+      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+  };
+  for (const TDecodeCase& c : cases) {
+    EXPECT_EQ(EncodeUtf8(c.Wide), c.Bytes);
+    EXPECT_EQ(DecodeUtf8(EncodeUtf8(c.Wide)), c.Wide);
+  }
+  // A lone surrogate has no UTF-8 form.
+  EXPECT_EQ(EncodeUtf8(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(EncodeUtf8(u"\xDC00"), "\xEF\xBF\xBD");
+}
+
+struct TEscapeCase {
+  std::u16string Wide;
+  std::string Rtf;
+};
+
+TEST(EscapeForRtfTest, EscapesEveryUnitFromOneHundredTwentyEight) {
+  const std::vector<TEscapeCase> cases{
+      {u"", ""},
+      {u"A\x0416", "A\\u1046?"},
+      {u"\xFEFF", "\\u-257?"},
+      {u"\\", "\\"},
+      {u"{\\b bold}", "{\\b bold}"},
+      {u"\x7F", "\x7F"},
+      {u"\x80", "\\u128?"},
+      {u"\x7FFF", "\\u32767?"},
+      {u"\x8000", "\\u-32768?"},
+      {u"\xFFFF", "\\u-1?"},
+      {u"\xD83D\xDE00", "\\u-10179?\\u-8704?"},  // one escape per unit
+      {u"\0"s, "\0"s},
+  };
+  for (const TEscapeCase& c : cases) EXPECT_EQ(EscapeForRtf(c.Wide), c.Rtf) << c.Rtf;
+}
+
+TEST(EscapeForRtfTest, TheResultIsSevenBitText) {
+  std::u16string all;
+  for (char32_t unit = 0; unit <= 0xFFFF; ++unit) all.push_back(static_cast<char16_t>(unit));
+  for (char c : EscapeForRtf(all)) ASSERT_LT(static_cast<unsigned char>(c), 128);
+}
+
+}  // namespace
+}  // namespace solvane
