@@ -3,10 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace solvane::bench {
 
@@ -92,29 +91,19 @@ std::string SyntheticModuleText(int variant) {
 }
 
 TBenchHome::TBenchHome(int moduleCount) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "solvane-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  folder_ = pattern;
-  std::filesystem::create_directory(folder_ / "Bibles");
-  std::filesystem::create_directory(folder_ / "Titles");
-  for (int i = 0; i < moduleCount; ++i) {
-    std::ofstream out(ModulePath(i), std::ios::binary);
-    out << SyntheticModuleText(i);
-    if (!out.flush()) throw std::runtime_error("cannot write " + ModulePath(i));
-  }
-  setenv("SOLVANE_HOME", folder_.c_str(), 1);
+  folder_.MakeFolder("Bibles");
+  folder_.MakeFolder("Titles");
+  for (int i = 0; i < moduleCount; ++i)
+    folder_.Write("Bibles/" + ModuleName(i), SyntheticModuleText(i));
+  setenv("SOLVANE_HOME", folder_.Path().c_str(), 1);
 }
 
-TBenchHome::~TBenchHome() {
-  unsetenv("SOLVANE_HOME");
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
-}
+TBenchHome::~TBenchHome() { unsetenv("SOLVANE_HOME"); }
 
 std::string TBenchHome::ModulePath(int index) const {
-  return (folder_ / "Bibles" / ModuleName(index)).string();
+  return BiblesFolder() + "/" + ModuleName(index);
 }
 
-std::string TBenchHome::BiblesFolder() const { return (folder_ / "Bibles").string(); }
+std::string TBenchHome::BiblesFolder() const { return folder_.Path() + "Bibles"; }
 
 }  // namespace solvane::bench

@@ -5,8 +5,9 @@
 // with the real chapter counts, about 140 bytes of text per verse (some of
 // it outside ASCII), CR LF line ends, about 4.5 MB in all.
 
-#include <filesystem>
 #include <string>
+
+#include "support/TempFolder.h"
 
 namespace solvane::bench {
 
@@ -29,7 +30,7 @@ class TBenchHome {
   std::string BiblesFolder() const;
 
  private:
-  std::filesystem::path folder_;
+  test::TTempFolder folder_;
 };
 
 }  // namespace solvane::bench

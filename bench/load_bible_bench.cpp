@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 
+#include "Baseline.h"
 #include "RatioReport.h"
 #include "SyntheticModule.h"
 #include "library/BibleText.h"
@@ -23,26 +21,11 @@ const bench::TBenchHome& Home() {
   return home;
 }
 
-size_t CountLineEnds(const char* text, size_t size) {
-  size_t lines = 0;
-  const char* end = text + size;
-  while (const void* cr = std::memchr(text, '\r', static_cast<size_t>(end - text))) {
-    ++lines;
-    text = static_cast<const char*>(cr) + 1;
-  }
-  return lines;
-}
-
 void ReadAndCountLines(benchmark::State& state) {
   const std::string path = Home().ModulePath(0);
   size_t lines = 0;
   for (auto _ : state) {
-    size_t size = std::filesystem::file_size(path);
-    auto buffer = std::make_unique_for_overwrite<char[]>(size);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    size_t got = std::fread(buffer.get(), 1, size, file);
-    std::fclose(file);
-    lines = CountLineEnds(buffer.get(), got);
+    lines = bench::CountLineEnds(bench::ReadIntoOneBuffer(path).View());
     benchmark::DoNotOptimize(lines);
   }
   state.counters["lines"] = static_cast<double>(lines);

@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "Baseline.h"
 #include "RatioReport.h"
 #include "SyntheticModule.h"
 #include "library/BibleText.h"
 #include "library/Library.h"
-#include "library/TextFile.h"
 
 namespace {
 
@@ -51,13 +50,7 @@ void FileInOneBuffer(benchmark::State& state) {
   TFileBytes bytes;
   MeasureHeap(
       state, [&] { bytes = TFileBytes(); },
-      [&] {
-        size_t size = std::filesystem::file_size(Home().ModulePath(0));
-        bytes.Data = std::make_unique_for_overwrite<char[]>(size);
-        std::FILE* file = std::fopen(Home().ModulePath(0).c_str(), "rb");
-        bytes.Size = std::fread(bytes.Data.get(), 1, size, file);
-        std::fclose(file);
-      });
+      [&] { bytes = bench::ReadIntoOneBuffer(Home().ModulePath(0)); });
 }
 BENCHMARK(FileInOneBuffer)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace solvane::fuzz {
 
@@ -12,25 +11,13 @@ const TFuzzHome& TFuzzHome::Get() {
 }
 
 TFuzzHome::TFuzzHome() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "solvane-fuzz-XXXXXX").string();
-  Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-  folder_ = pattern;
-  std::filesystem::create_directory(folder_ / "Bibles");
-  std::filesystem::create_directory(folder_ / "Titles");
-  setenv("SOLVANE_HOME", folder_.c_str(), 1);
+  folder_.MakeFolder("Bibles");
+  folder_.MakeFolder("Titles");
+  setenv("SOLVANE_HOME", folder_.Path().c_str(), 1);
 }
 
-TFuzzHome::~TFuzzHome() {
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
-}
-
-std::string TFuzzHome::Write(std::string_view relative, std::string_view bytes) const {
-  std::string path = (folder_ / relative).string();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(static_cast<bool>(out.flush()), "the input can be written to a file");
-  return path;
+std::string TFuzzHome::Write(const std::string& relative, std::string_view bytes) const {
+  return folder_.Write(relative, bytes);
 }
 
 void Require(bool holds, const char* promise) {

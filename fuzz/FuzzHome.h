@@ -1,9 +1,10 @@
 #pragma once
 // Support shared by the fuzz targets.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "support/TempFolder.h"
 
 namespace solvane::fuzz {
 
@@ -15,13 +16,12 @@ class TFuzzHome {
 
   // Replaces the file at `relative` inside the home with `bytes`; returns
   // its full path.
-  std::string Write(std::string_view relative, std::string_view bytes) const;
+  std::string Write(const std::string& relative, std::string_view bytes) const;
 
  private:
   TFuzzHome();
-  ~TFuzzHome();
 
-  std::filesystem::path folder_;
+  test::TTempFolder folder_;
 };
 
 // A broken promise of the code under test: the run stops as a crash.

@@ -14,9 +14,12 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextList>
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "platform/RichTextQt.h"
+#include "richtext/RtfWriter.h"
 
 namespace solvane {
 

@@ -31,7 +31,7 @@ TEST_F(FileListTest, MatchesTheExtensionInAnyCaseAndSortsByName) {
 
 TEST_F(FileListTest, WildcardsOfTheMask) {
   EXPECT_EQ(FindFiles(Mask("k*")), (TNames{"KJV2.TXT", "kjv.txt"}));
-  EXPECT_EQ(FindFiles(Mask("???.txt")), (TNames{"kjv.txt"}));
+  EXPECT_EQ(FindFiles(Mask("???.txt")), (TNames{"a.b.txt", "kjv.txt"}));
   EXPECT_EQ(FindFiles(Mask("*.t?t")),
             (TNames{".txt", "KJV2.TXT", "a.b.txt", "folder.txt", "kjv.txt", "notes.Txt"}));
   EXPECT_EQ(FindFiles(Mask("*txt*")).size(), 8u);

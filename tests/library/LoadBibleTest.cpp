@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,16 @@ TEST(VerseLineBookTest, BookNumberFromThePrefix) {
   for (const auto& [line, book] : cases) EXPECT_EQ(VerseLineBook(line), book) << line;
 }
 
-// The record after filing `text` as a module body with the given header.
+// The record after filing `text` as a module body with the given header;
+// the record keeps the text, as a loaded module does.
 RBible Filed(const std::string& text, const std::string& fileType = "") {
   RBible bible;
   bible.FileType = fileType;
   bible.TextColumn = TextColumnForFileType(fileType);
-  FileVerseLines(text, bible);
+  bible.Text.Data = std::make_unique<char[]>(text.size());
+  bible.Text.Size = text.size();
+  std::copy(text.begin(), text.end(), bible.Text.Data.get());
+  FileVerseLines(bible.Text.View(), bible);
   return bible;
 }
 

@@ -1,0 +1,95 @@
+#include "import/SwordModules.h"
+
+#include <swmgr.h>
+#include <swmodule.h>
+
+#include <string_view>
+
+#include "import/ModuleEncoding.h"
+#include "library/TextHelpers.h"
+
+namespace solvane::import {
+
+namespace {
+
+constexpr std::string_view kBibleType = "Biblical Texts";
+
+std::string_view ConfigEntry(const sword::SWModule& module, const char* key) {
+  const char* value = module.getConfigEntry(key);
+  return value ? value : "";
+}
+
+// The first of the entries that the module's configuration has, in UTF-8.
+std::string FirstEntry(const sword::SWModule& module, std::initializer_list<const char*> keys) {
+  TModuleEncoding encoding(module);
+  for (const char* key : keys) {
+    std::string_view value = encoding.ToUtf8(module.getConfigEntry(key));
+    if (!value.empty()) return std::string(value);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool IsBible(const sword::SWModule& module) {
+  const char* type = module.getType();
+  return type && type == kBibleType;
+}
+
+std::vector<TSwordModuleInfo> ListBibles(const sword::SWMgr& library) {
+  std::vector<TSwordModuleInfo> bibles;
+  for (const auto& [name, module] : library.getModules()) {
+    if (!IsBible(*module)) continue;
+    bibles.push_back({name.c_str(), FirstEntry(*module, {"Lang"}),
+                      FirstEntry(*module, {"Description"})});
+  }
+  return bibles;
+}
+
+sword::SWModule* FindModule(const sword::SWMgr& library, std::string_view name) {
+  const sword::ModMap& modules = library.getModules();
+  sword::SWModule* sameLetters = nullptr;
+  sword::SWModule* byAbbreviation = nullptr;
+  int abbreviations = 0;
+  for (const auto& [moduleName, module] : modules) {
+    if (moduleName.c_str() == name) return module;
+    if (EqualsIgnoringAsciiCase(moduleName.c_str(), name)) sameLetters = module;
+    if (EqualsIgnoringAsciiCase(ConfigEntry(*module, "Abbreviation"), name)) {
+      byAbbreviation = module;
+      ++abbreviations;
+    }
+  }
+  if (sameLetters) return sameLetters;
+  return abbreviations == 1 ? byAbbreviation : nullptr;
+}
+
+TModuleHeader HeaderOfModule(const sword::SWModule& module) {
+  const std::string name = module.getName();
+  TModuleHeader header;
+  header.Name = FirstEntry(module, {"Description"});
+  if (header.Name.empty()) header.Name = name;
+  header.Abbreviation = FirstEntry(module, {"Abbreviation"});
+  if (header.Abbreviation.empty()) header.Abbreviation = name;
+  header.Copyright = FirstEntry(module, {"ShortCopyright", "Copyright", "DistributionLicense"});
+  header.Language = FirstEntry(module, {"Lang"});
+  header.Note = "SWORD module " + name;
+  std::string version = FirstEntry(module, {"Version"});
+  if (!version.empty()) header.Note += ", version " + version;
+  return header;
+}
+
+TSourceMarkup MarkupOfModule(const sword::SWModule& module) {
+  switch (module.getMarkup()) {
+    case sword::FMT_OSIS:
+    case sword::FMT_TEI:
+      return TSourceMarkup::Osis;
+    case sword::FMT_THML:
+      return TSourceMarkup::Thml;
+    case sword::FMT_GBF:
+      return TSourceMarkup::Gbf;
+    default:
+      return TSourceMarkup::Plain;
+  }
+}
+
+}  // namespace solvane::import

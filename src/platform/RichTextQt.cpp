@@ -1,0 +1,164 @@
+#include "platform/RichTextQt.h"
+
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <cmath>
+
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
+
+Qt::Alignment ToQt(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TAlignment::Centre: return Qt::AlignHCenter;
+    case TAlignment::Justified: return Qt::AlignJustify;
+    case TAlignment::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+TAlignment FromQt(Qt::Alignment alignment) {
+  if (alignment & Qt::AlignRight) return TAlignment::Right;
+  if (alignment & Qt::AlignHCenter) return TAlignment::Centre;
+  if (alignment & Qt::AlignJustify) return TAlignment::Justified;
+  return TAlignment::Left;
+}
+
+QTextCharFormat ToQt(const TCharFormat& format) {
+  QTextCharFormat qt;
+  if (!format.Face.empty()) qt.setFontFamilies({QString::fromStdString(format.Face)});
+  qt.setFontPointSize(format.HalfPoints / 2.0);
+  if (format.Colour) qt.setForeground(QColor(format.Colour->Red, format.Colour->Green, format.Colour->Blue));
+  qt.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+  qt.setFontItalic(format.Italic);
+  qt.setFontUnderline(format.Underline);
+  qt.setFontStrikeOut(format.Strikeout);
+  return qt;
+}
+
+TCharFormat FromQt(const QTextCharFormat& qt, const QFont& fallback) {
+  QFont font = qt.font().resolve(fallback);
+  TCharFormat format;
+  format.Face = font.family().toStdString();
+  format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2));
+  if (qt.foreground().style() != Qt::NoBrush) {
+    QColor colour = qt.foreground().color();
+    format.Colour = TRgb{static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+                         static_cast<uint8_t>(colour.blue())};
+  }
+  format.Bold = font.bold();
+  format.Italic = font.italic();
+  format.Underline = font.underline();
+  format.Strikeout = font.strikeOut();
+  return format;
+}
+
+std::u16string_view Units(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+
+// Text of a fragment without object replacement characters, which stand
+// for images the model does not keep.
+std::u16string FragmentText(const QString& text) {
+  std::u16string units(Units(text));
+  std::erase(units, kObjectReplacement);
+  return units;
+}
+
+}  // namespace
+
+TRichDocument ReadRichText(std::string_view bytes) {
+  return LooksLikeRtf(bytes) ? ReadRtf(bytes) : ReadPlainText(bytes);
+}
+
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
+  auto* document = new QTextDocument(parent);
+  document->setUndoRedoEnabled(false);  // loading is not an edit to undo
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  QTextList* list = nullptr;
+  bool first = true;
+  for (const TParagraph& paragraph : model.Paragraphs) {
+    QTextBlockFormat block;
+    block.setAlignment(ToQt(paragraph.Alignment));
+    QTextCharFormat mark = ToQt(paragraph.MarkFormat);
+    if (first) {
+      cursor.setBlockFormat(block);
+      cursor.setBlockCharFormat(mark);
+      first = false;
+    } else {
+      cursor.insertBlock(block, mark);
+    }
+    if (!paragraph.Bullet) list = nullptr;
+    else if (list) list->add(cursor.block());
+    else list = cursor.createList(QTextListFormat::ListDisc);
+    for (const TRun& run : paragraph.Runs)
+      cursor.insertText(QString::fromUtf16(run.Text.data(), static_cast<qsizetype>(run.Text.size())),
+                        ToQt(run.Format));
+  }
+  cursor.endEditBlock();
+  document->setUndoRedoEnabled(true);
+  document->setModified(false);
+  return document;
+}
+
+TRichDocument ModelFromQtDocument(const QTextDocument& document) {
+  TRichDocument model;
+  QFont fallback = document.defaultFont();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    TParagraph& paragraph = model.Paragraphs.emplace_back();
+    paragraph.Alignment = FromQt(block.blockFormat().alignment());
+    paragraph.Bullet = block.textList() != nullptr;
+    paragraph.MarkFormat = FromQt(block.charFormat(), fallback);
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      QTextFragment piece = fragment.fragment();
+      AppendText(paragraph, FragmentText(piece.text()), FromQt(piece.charFormat(), fallback));
+    }
+  }
+  return model;
+}
+
+void TruncateDocument(QTextDocument& document, int length) {
+  int last = document.characterCount() - 1;
+  if (length >= last) return;
+  QTextCursor cursor(&document);
+  cursor.setPosition(length);
+  cursor.setPosition(last, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+void RemoveFromLists(QTextCursor& cursor) {
+  QTextDocument* document = cursor.document();
+  QTextBlock block = document->findBlock(cursor.selectionStart());
+  QTextBlock end = document->findBlock(cursor.selectionEnd()).next();
+  for (; block.isValid() && block != end; block = block.next()) {
+    if (QTextList* list = block.textList()) list->remove(block);
+    QTextCursor at(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(0);
+    at.setBlockFormat(format);
+  }
+}
+
+bool WriteWholeFile(const QString& path, std::string_view bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace solvane

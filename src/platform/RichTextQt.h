@@ -1,0 +1,36 @@
+#pragma once
+// Between the rich text model and Qt's text documents, and the file and
+// stream helpers of the rich text control.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "richtext/RichDocument.h"
+
+class QObject;
+class QTextCursor;
+class QTextDocument;
+
+namespace solvane {
+
+// RTF when the bytes start as RTF, plain text otherwise.
+TRichDocument ReadRichText(std::string_view bytes);
+
+// A fresh document holding the model, built in one edit block.
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);
+
+// The model of a document; text without a face or size of its own takes
+// those of the document's default font, so a saved file stands alone.
+TRichDocument ModelFromQtDocument(const QTextDocument& document);
+
+// Cuts the document after `length` characters.
+void TruncateDocument(QTextDocument& document, int length);
+
+// Takes the paragraphs of the selection out of their lists.
+void RemoveFromLists(QTextCursor& cursor);
+
+// Replaces the file in one step; false when it cannot be written.
+bool WriteWholeFile(const QString& path, std::string_view bytes);
+
+}  // namespace solvane

@@ -1,0 +1,105 @@
+#include "richtext/RtfContent.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "library/CodePage.h"
+
+namespace solvane {
+
+namespace {
+
+bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
+
+bool IsControl(char16_t unit) { return unit < u' ' && unit != kTab; }
+
+}  // namespace
+
+const TCharFormat& TRtfContent::Resolve(const TRtfCharState& state) {
+  if (resolved_ && state == resolvedState_) return resolvedFormat_;
+  const TRtfFont* font = header_.FontOf(state.Font);
+  resolvedFormat_ = TCharFormat{font != nullptr ? font->Face : std::string(),
+                                state.HalfPoints,
+                                header_.Colours.At(state.Colour),
+                                state.Bold,
+                                state.Italic,
+                                state.Underline,
+                                state.Strikeout};
+  resolvedState_ = state;
+  resolved_ = true;
+  return resolvedFormat_;
+}
+
+std::u16string& TRtfContent::TextFor(const TRtfCharState& state) {
+  std::vector<TRun>& runs = paragraph_.Runs;
+  if (!runs.empty() && runCurrent_ && state == runState_) return runs.back().Text;
+  const TCharFormat& format = Resolve(state);
+  runState_ = state;
+  runCurrent_ = true;
+  if (runs.empty() || !(runs.back().Format == format)) runs.push_back(TRun{{}, format});
+  return runs.back().Text;
+}
+
+void TRtfContent::PlaceCellSeparators(const TRtfCharState& state) {
+  if (cellSeparators_ == 0) return;
+  TextFor(state).append(static_cast<size_t>(std::exchange(cellSeparators_, 0)), kTab);
+}
+
+void TRtfContent::AppendBytes(std::string_view bytes, const TRtfCharState& state) {
+  PlaceCellSeparators(state);
+  if (pending_.empty()) {
+    auto ascii = static_cast<size_t>(std::ranges::find_if(bytes, IsHighByte) - bytes.begin());
+    if (ascii > 0) {
+      std::u16string& text = TextFor(state);
+      text.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
+      bytes.remove_prefix(ascii);
+    }
+    if (bytes.empty()) return;
+    pendingState_ = state;
+  }
+  pending_.append(bytes);
+}
+
+void TRtfContent::AppendUnit(char16_t unit, const TRtfCharState& state) {
+  if (IsControl(unit)) return;
+  Flush();
+  PlaceCellSeparators(state);
+  TextFor(state).push_back(unit);
+}
+
+void TRtfContent::Flush() {
+  if (pending_.empty()) return;
+  std::u16string decoded = DecodeFromCodePage(pending_, header_.CodePageOf(pendingState_.Font));
+  std::erase_if(decoded, IsControl);
+  pending_.clear();
+  if (!decoded.empty()) TextFor(pendingState_).append(decoded);
+}
+
+void TRtfContent::TablesChanged() {
+  Flush();
+  resolved_ = false;
+  runCurrent_ = false;
+}
+
+void TRtfContent::EndCell() {
+  Flush();
+  ++cellSeparators_;
+}
+
+void TRtfContent::EndParagraph(const TRtfCharState& mark, const TRtfParaState& paragraph) {
+  Flush();
+  paragraph_.Alignment = paragraph.Alignment;
+  paragraph_.Bullet = paragraph.Bullet;
+  paragraph_.MarkFormat = Resolve(mark);
+  document_.Paragraphs.push_back(std::move(paragraph_));
+  paragraph_ = TParagraph{};
+  cellSeparators_ = 0;
+}
+
+TRichDocument TRtfContent::Finish(const TRtfCharState& mark, const TRtfParaState& paragraph) {
+  Flush();
+  if (!paragraph_.Runs.empty()) EndParagraph(mark, paragraph);
+  return std::move(document_);
+}
+
+}  // namespace solvane

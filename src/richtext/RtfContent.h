@@ -1,0 +1,60 @@
+#pragma once
+// Builds the document from the body text of an RTF stream: runs of one
+// format, paragraphs, and table cells.
+//
+// Tables have no place in the model, so their text is kept readable: each
+// row becomes one paragraph holding its cells' text in order, separated by
+// tabs (an empty cell still counts, so columns stay in place).
+
+#include <string>
+#include <string_view>
+
+#include "richtext/RichDocument.h"
+#include "richtext/RtfState.h"
+#include "richtext/RtfTables.h"
+
+namespace solvane {
+
+class TRtfContent {
+ public:
+  explicit TRtfContent(const TRtfHeader& header) : header_(header) {}
+
+  // Text bytes, literal or escaped: ASCII as it is, 8-bit text in the code
+  // page of the state's font. Consecutive bytes are decoded together, so a
+  // double-byte character may be split over two escapes.
+  void AppendBytes(std::string_view bytes, const TRtfCharState& state);
+  void AppendUnit(char16_t unit, const TRtfCharState& state);
+  // Decodes the bytes still waiting; called before anything that may change
+  // what follows them.
+  void Flush();
+
+  // A font or colour table was read: states may now stand for other formats.
+  void TablesChanged();
+
+  void EndCell();
+  void EndParagraph(const TRtfCharState& mark, const TRtfParaState& paragraph);
+  // The document so far. A last paragraph that was not ended counts only
+  // when it has text.
+  TRichDocument Finish(const TRtfCharState& mark, const TRtfParaState& paragraph);
+
+ private:
+  const TCharFormat& Resolve(const TRtfCharState& state);
+  std::u16string& TextFor(const TRtfCharState& state);
+  void PlaceCellSeparators(const TRtfCharState& state);
+
+  const TRtfHeader& header_;
+  TRichDocument document_;
+  TParagraph paragraph_;
+  int32_t cellSeparators_ = 0;  // cells ended since the row's last text
+  std::string pending_;
+  TRtfCharState pendingState_;
+  // Whether the last run of paragraph_ was made for runState_.
+  bool runCurrent_ = false;
+  TRtfCharState runState_;
+  // Looking a state up in the tables is done once per change of state.
+  bool resolved_ = false;
+  TRtfCharState resolvedState_;
+  TCharFormat resolvedFormat_;
+};
+
+}  // namespace solvane

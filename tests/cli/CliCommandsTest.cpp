@@ -1,0 +1,143 @@
+// The commands of solvane-cli, run both in-process and through the built
+// program, which must agree byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "library/Charsets.h"
+#include "support/RunProgram.h"
+#include "support/SampleHome.h"
+
+namespace solvane {
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+enum class TRunner { InProcess, Program };
+
+class CliCommandsTest : public ::testing::TestWithParam<TRunner> {
+ protected:
+  void SetUp() override { test::WriteSampleHome(home); }
+
+  test::TProgramResult Run(const TArgs& args) {
+    test::TProgramResult result;
+    if (GetParam() == TRunner::Program) return test::RunProgram(SOLVANE_CLI_BINARY, args);
+    result.Status = cli::RunCli(args, result.Out, result.Err);
+    if (!result.Err.empty()) result.Err += '\n';  // as the program prints it
+    return result;
+  }
+
+  // A failure prints nothing on standard output and one line on standard
+  // error.
+  void ExpectFailure(const TArgs& args, int status, const std::string& mentioned) {
+    test::TProgramResult result = Run(args);
+    std::string shown;
+    for (const std::string& arg : args) shown += arg + " ";
+    EXPECT_EQ(result.Status, status) << shown;
+    EXPECT_EQ(result.Out, "") << shown;
+    ASSERT_FALSE(result.Err.empty()) << shown;
+    EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << shown << result.Err;
+    EXPECT_NE(result.Err.find(mentioned), std::string::npos) << shown << result.Err;
+  }
+
+  void ExpectOutput(const TArgs& args, const std::string& out) {
+    test::TProgramResult result = Run(args);
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, out);
+    EXPECT_EQ(result.Err, "");
+  }
+
+  test::TTempHome home;
+};
+
+TEST_P(CliCommandsTest, ListPrintsTheShelfInOrder) { ExpectOutput({"list"}, test::SampleList()); }
+
+TEST_P(CliCommandsTest, ListPrintsRawHeaderBytes) {
+  home.WriteModule("odd.txt", "#name\tOdd\r\n#note\ta\tb\r\n#copyright\t\xFF\xFE\r\n");
+  test::TProgramResult result = Run({"list"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_NE(result.Out.find("Odd.txt\tOdd\t\t\xFF\xFE\t\t\ta\tb\n"), std::string::npos);
+}
+
+TEST_P(CliCommandsTest, ListOfAnEmptyOrMissingBiblesFolder) {
+  std::filesystem::remove_all(home.Path() + "Bibles");
+  ExpectOutput({"list"}, "");
+  home.MakeFolder("Bibles");
+  ExpectOutput({"list"}, "");
+}
+
+TEST_P(CliCommandsTest, InfoOfAModuleWithoutSettings) {
+  ExpectOutput({"info", "Kjv.txt"}, test::SampleInfoKjv());
+}
+
+TEST_P(CliCommandsTest, InfoOfAModuleWithSettings) {
+  ExpectOutput({"info", "Rst.txt"}, test::SampleInfoRst());
+}
+
+TEST_P(CliCommandsTest, TitlesInForceForTheModule) {
+  ExpectOutput({"titles", "Kjv.txt"}, test::SampleTitles(false));
+  ExpectOutput({"titles", "Rst.txt"}, test::SampleTitles(true));
+}
+
+TEST_P(CliCommandsTest, UsageErrors) {
+  for (const TArgs& args : std::vector<TArgs>{{},
+                                              {"bogus"},
+                                              {"LIST"},
+                                              {"list", "extra"},
+                                              {"info"},
+                                              {"info", "Kjv.txt", "extra"},
+                                              {"titles"},
+                                              {"titles", "Kjv.txt", "Rst.txt"}})
+    ExpectFailure(args, 2, "usage");
+}
+
+TEST_P(CliCommandsTest, UnknownModules) {
+  ExpectFailure({"info", "Missing.txt"}, 1, "Missing.txt");
+  ExpectFailure({"titles", "Missing.txt"}, 1, "Missing.txt");
+  ExpectFailure({"info", "kjv.txt"}, 1, "kjv.txt");  // the name on disk is not the key
+  ExpectFailure({"info", "Kjv"}, 1, "Kjv");
+  ExpectFailure({"info", ""}, 1, "module");
+}
+
+TEST_P(CliCommandsTest, AFolderNamedLikeAModuleIsNoModule) {
+  home.MakeFolder("Bibles/folder.txt");
+  ExpectFailure({"info", "Folder.txt"}, 1, "Folder.txt");
+  ExpectOutput({"list"}, test::SampleList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runners, CliCommandsTest,
+                         ::testing::Values(TRunner::InProcess, TRunner::Program),
+                         [](const auto& info) {
+                           return info.param == TRunner::Program ? "Program" : "InProcess";
+                         });
+
+class CliInProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::WriteSampleHome(home); }
+  void TearDown() override { UnicodePlatform = true; }
+  test::TTempHome home;
+};
+
+TEST_F(CliInProcessTest, CommandsRunWithAUnicodeInterface) {
+  UnicodePlatform = false;  // the Charset of units.ini would be read without one
+  std::string out, err;
+  EXPECT_EQ(cli::RunCli({"info", "Rst.txt"}, out, err), 0);
+  EXPECT_NE(out.find("\nCharset=1\n"), std::string::npos) << out;
+}
+
+TEST_F(CliInProcessTest, EachCommandStartsAndEndsTheLibrary) {
+  std::string out, err;
+  ASSERT_EQ(cli::RunCli({"info", "Kjv.txt"}, out, err), 0);
+  EXPECT_EQ(Shelf, nullptr);
+  home.WriteModule("added.txt", "#name\tAdded\r\n");
+  ASSERT_EQ(cli::RunCli({"list"}, out, err), 0);
+  EXPECT_NE(out.find("Added.txt\tAdded"), std::string::npos);
+  EXPECT_EQ(cli::RunCli({"info", "Missing.txt"}, out, err), 1);
+  EXPECT_EQ(Shelf, nullptr);
+}
+
+}  // namespace
+}  // namespace solvane

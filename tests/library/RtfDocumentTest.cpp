@@ -1,0 +1,88 @@
+// The frame of every page document and the conversion of verse markup.
+
+#include "library/RtfDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempHome.h"
+
+namespace solvane {
+namespace {
+
+using test::TLibraryTest;
+
+class RtfDocumentTest : public TLibraryTest {
+ protected:
+  RBible& StartWithOneModule() {
+    home.WriteModule("kjv.txt", "#name\tKJV\r\n1\t1\t1\tIn the beginning\r\n");
+    LibraryStartup();
+    return CurrentBibleRecord();
+  }
+};
+
+const char kTables[] =
+    "{\\rtf1\\ansi\\ansicpg1251\r\n"
+    "{\\fonttbl\r\n"
+    "{\\f0 \\fcharset0 Arial;}\r\n";
+
+const char kColours[] =
+    "}\r\n"
+    "{\\colortbl;\r\n"
+    "\\red0\\green0\\blue0;\r\n"
+    "\\red255\\green0\\blue0;\r\n"
+    "\\red0\\green0\\blue128;\r\n"
+    "\\red0\\green128\\blue0;\r\n"
+    "\\red0\\green255\\blue255;\r\n"
+    "\\red255\\green0\\blue255;\r\n"
+    "}\r\n";
+
+TEST_F(RtfDocumentTest, DefaultFontModuleNamesTheSameFaceTwice) {
+  StartWithOneModule();
+  DefaultBibleFont.Name = "Arial";
+  DefaultBibleFont.Size = 12;
+  TMemoryStream stream;
+  WriteRtfHeader(stream);
+  WriteRtfClose(stream);
+  EXPECT_EQ(stream, std::string(kTables) + "{\\f1 \\fcharset1 Arial;}\r\n" + kColours +
+                        "\\f1\\cf1\\fs24\\ql\r\n}\r\n");
+}
+
+TEST_F(RtfDocumentTest, PrivateFontCarriesCharsetBoldAndDirection) {
+  RBible& bible = StartWithOneModule();
+  DefaultBibleFont.Name = "Arial";
+  bible.DefaultFont = false;
+  bible.Charset = 204;
+  bible.RightToLeft = true;
+  PrivateFont.Name = "Times New Roman";
+  PrivateFont.Size = 15;
+  PrivateFont.Bold = true;
+  PrivateFont.Italic = true;  // never carried into the document
+  TMemoryStream stream;
+  WriteRtfHeader(stream);
+  EXPECT_EQ(&CurrentModuleFont(), &PrivateFont);
+  EXPECT_EQ(stream, std::string(kTables) + "{\\f1 \\fcharset204 Times New Roman;}\r\n" + kColours +
+                        "\\f1\\cf1\\fs30\\b\\qr\r\n");
+}
+
+TEST(ConvertVerseMarkup, ReplacesEveryTagInOrder) {
+  struct Case {
+    const char* line;
+    const char* converted;
+  } cases[] = {
+      {"and [was] light", "and \\cf4\\i was\\cf1\\i0  light"},
+      {"<i>Selah</i> <I>x</I>", "\\cf4\\i Selah\\cf1\\i0  \\cf4\\i x\\cf1\\i0 "},
+      {"a----b", "a--b"},
+      {"a---b", "a--b"},
+      {"one<br>two<BR>three", "one\\par two\\par three"},
+      {"left <Br> and <bR> alone", "left <Br> and <bR> alone"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string line = c.line;
+    ConvertVerseMarkup(line);
+    EXPECT_EQ(line, c.converted) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace solvane

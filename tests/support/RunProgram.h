@@ -1,0 +1,73 @@
+#pragma once
+// Runs a program with arguments and a changed environment and collects its
+// exit status, standard output and standard error.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/Child.h"
+
+namespace solvane::test {
+
+struct TProgramResult {
+  int Status = -1;  // exit status, -1 when the program did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// nullopt removes the variable.
+using TEnvironment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+struct TRunOptions {
+  TEnvironment Environment;
+  bool Unprivileged = false;  // give up root before starting the program
+};
+
+inline std::string ReadAll(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+inline TProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                                 const TRunOptions& options = {}) {
+  TProgramResult result;
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (!out || !err) return result;
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fileno(out), 1);
+    dup2(fileno(err), 2);
+    for (const auto& [name, value] : options.Environment) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+    if (options.Unprivileged) DropRoot();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    result.Status = WEXITSTATUS(status);
+  result.Out = ReadAll(out);
+  result.Err = ReadAll(err);
+  return result;
+}
+
+}  // namespace solvane::test

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds Solvane and runs every test, from a fresh clone on Debian 12.
+# As root it first installs the packages that are missing; as another user
+# it names them and stops.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build"
+cores="$(nproc)"
+
+packages=(
+  cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  qt6-base-dev xvfb xauth x11-apps imagemagick xclip
+  fonts-dejavu-core fonts-liberation2 poppler-utils libreoffice-writer-nogui
+  libsword-dev sword-text-kjv sword-text-web sword-text-sparv
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status="$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)"
+  [[ "$status" == installed ]] || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+  if ((EUID != 0)); then
+    echo "Missing packages; install them as root with:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$cores"
+cd "$build"
+exec ctest --output-on-failure -j "$cores" --timeout 900
