@@ -90,11 +90,13 @@ TRichEditBase::TRichEditBase(QWidget* parent)
 // --- streams and files -----------------------------------------------------
 
 void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
+  // The control deletes a document of its own making itself; one that a
+  // load made belongs to this control and goes here.
   QTextDocument* old = document();
   fresh->setDefaultFont(old->defaultFont());
-  fresh->setUndoRedoEnabled(true);
+  bool ours = old->parent() == this;
   setDocument(fresh);
-  if (old->parent() == this) old->deleteLater();
+  if (ours) delete old;
   fresh->setModified(false);
   ApplyFormattingRect();
   UpdateSelectionVisibility();
@@ -381,8 +383,13 @@ void TRichEditBase::keyPressEvent(QKeyEvent* event) {
 // processors paste the text with its formatting, and RTF from them pastes
 // here the same way.
 QMimeData* TRichEditBase::createMimeDataFromSelection() const {
-  QMimeData* data = QTextEdit::createMimeDataFromSelection();
+  // Qt's own data lists only its own formats, so its formats are copied
+  // into plain data that can carry one more.
+  std::unique_ptr<QMimeData> own(QTextEdit::createMimeDataFromSelection());
+  auto* data = new QMimeData;
+  for (const QString& format : own->formats()) data->setData(format, own->data(format));
   QTextDocument selection;
+  selection.setDefaultFont(document()->defaultFont());
   QTextCursor(&selection).insertFragment(textCursor().selection());
   data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection))));
   return data;

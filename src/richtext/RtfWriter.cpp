@@ -133,7 +133,9 @@ void TRtfWriter::WriteHeader() {
     out_ += "\\red" + std::to_string(colour.Red) + "\\green" + std::to_string(colour.Green) +
             "\\blue" + std::to_string(colour.Blue) + ";";
   }
-  out_ += "}\r\n";
+  // Without a generator LibreOffice takes the document for one whose runs
+  // of spaces it must rewrite.
+  out_ += "}\r\n{\\*\\generator Solvane;}\r\n";
 }
 
 void TRtfWriter::WriteParagraph(const TParagraph& paragraph) {

@@ -1,0 +1,92 @@
+// The RTF reader over a document of the Search page's shape: the header of
+// every page, then 1,000 entries of a navy reference and black verse text
+// with two red words, each ended by two paragraph marks; about 300 KB. The
+// reader must keep up 100 MB/s; the baseline is one pass over the same bytes
+// counting the characters that RTF gives a meaning to.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "RatioReport.h"
+#include "richtext/RtfReader.h"
+
+namespace {
+
+using namespace solvane;
+
+constexpr int kEntries = 1000;
+
+const char* const kBooks[] = {"Genesis", "Exodus", "Psalms", "Isaiah", "Matthew", "Romans"};
+
+// About 240 bytes of verse text, the two matched words marked as the search
+// marks them.
+std::string VerseText(int entry) {
+  return "And it came to pass in the " + std::to_string(entry % 40 + 1) +
+         "th year, that the word of the \\cf2 LORD\\cf1  came unto the prophet, saying, Go "
+         "and speak unto all the people of the land, and say unto them that the days are at "
+         "hand, and the \\cf2 word\\cf1  of every vision shall be fulfilled in its season.";
+}
+
+std::string SearchPageRtf() {
+  std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Arial;}\r\n"
+      "{\\f1 \\fcharset0 Times New Roman;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
+      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n\\red0\\green128\\blue0;\r\n"
+      "\\red0\\green255\\blue255;\r\n\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs24\\ql\r\n";
+  for (int entry = 0; entry < kEntries; ++entry) {
+    rtf += "\\f1\\cf3 ";
+    rtf += kBooks[entry % std::size(kBooks)];
+    rtf += " " + std::to_string(entry / 30 + 1) + ":" + std::to_string(entry % 30 + 1);
+    rtf += "\\f1\\cf1  " + VerseText(entry) + "\\i0\\par\\par\r\n";
+  }
+  rtf += "}\r\n";
+  return rtf;
+}
+
+const std::string& Document() {
+  static const std::string rtf = SearchPageRtf();
+  return rtf;
+}
+
+void ScanSearchPage(benchmark::State& state) {
+  const std::string& rtf = Document();
+  for (auto _ : state) {
+    size_t specials = 0;
+    for (char c : rtf) specials += (c == '{') + (c == '}') + (c == '\\');
+    benchmark::DoNotOptimize(specials);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(rtf.size()));
+}
+BENCHMARK(ScanSearchPage)->Unit(benchmark::kMicrosecond);
+
+void ReadSearchPage(benchmark::State& state) {
+  const std::string& rtf = Document();
+  size_t paragraphs = 0;
+  for (auto _ : state) {
+    TRichDocument document = ReadRtf(rtf);
+    paragraphs = document.Paragraphs.size();
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(rtf.size()));
+  state.counters["paragraphs"] = static_cast<double>(paragraphs);
+}
+BENCHMARK(ReadSearchPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
+    double megabytes = static_cast<double>(Document().size()) / 1e6;
+    double seconds = results.Seconds("ReadSearchPage");
+    return std::vector<bench::TFigure>{
+        bench::TimeRatio(results, "ReadSearchPage", "ScanSearchPage", std::nullopt),
+        // 100 MB/s is 10 ms per MB.
+        {"reader time per MB", seconds / megabytes * 1000, 10.0, " ms"},
+        {"reader speed", megabytes / seconds, std::nullopt, " MB/s"},
+        {"document size", static_cast<double>(Document().size()), std::nullopt, " bytes"},
+        {"paragraphs read", results.Counter("ReadSearchPage", "paragraphs"), std::nullopt, ""},
+    };
+  });
+}

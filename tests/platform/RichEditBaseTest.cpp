@@ -1,0 +1,303 @@
+// The rich text control under real events: loading, positions, formats,
+// keys, mouse, clipboard, undo, files and printing.
+
+#include "platform/RichEditBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <filesystem>
+
+#include "platform/LoadRtfIntoView.h"
+#include "support/TempFolder.h"
+
+namespace solvane {
+namespace {
+
+const char kPage[] =
+    "{\\rtf1\\ansi\\ansicpg1251\r\n"
+    "{\\fonttbl{\\f0 \\fcharset0 Arial;}{\\f1 \\fcharset204 DejaVu Sans;}}\r\n"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\r\n"
+    "\\f1\\cf1\\fs24\\ql\r\n"
+    "\\cf3 1\\cf1  In the \\cf2 beginning\\cf1  God\\par\r\n"
+    "\\qr {\\b bold} \\u1046?\\par\r\n"
+    "}\r\n";
+
+const QColor kNavy(0, 0, 128);
+
+class RichEditBaseTest : public ::testing::Test {
+ protected:
+  RichEditBaseTest() {
+    edit.resize(400, 300);
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    edit.setFocus();
+  }
+
+  // The centre of the character that starts at `position`, in client pixels.
+  QPoint PointOf(int position) {
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(position);
+    QRect before = edit.cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    QRect after = edit.cursorRect(cursor);
+    return QPoint((before.left() + after.left()) / 2, before.center().y());
+  }
+
+  TRichEditBase edit;
+};
+
+TEST_F(RichEditBaseTest, LoadsRtfWithItsFormatsAndCountsOnePositionPerBreak) {
+  edit.LoadFromStream(kPage);
+  EXPECT_EQ(edit.Text(), QString::fromUtf8("1 In the beginning God\rbold \u0416"));
+  EXPECT_EQ(edit.LineCount(), 2);
+  EXPECT_EQ(edit.LineIndex(1), 23);
+  EXPECT_EQ(edit.LineFromChar(23), 1);
+  EXPECT_EQ(edit.LineFromChar(22), 0);
+  EXPECT_EQ(edit.LineIndex(2), -1);
+  EXPECT_EQ(edit.LineText(1), QString::fromUtf8("bold \u0416"));
+  EXPECT_FALSE(edit.Modified());
+
+  edit.SetSel(0, 0);  // start of a paragraph: the character after it
+  EXPECT_EQ(edit.SelAttributes().Color, kNavy);
+  edit.SetSel(1, 1);  // elsewhere: the character before it
+  EXPECT_EQ(edit.SelAttributes().Color, kNavy);
+  edit.SetSel(2, 2);
+  EXPECT_EQ(edit.SelAttributes().Color, QColor(Qt::black));
+  edit.SetSel(10, 10);
+  EXPECT_EQ(edit.SelAttributes().Color, QColor(Qt::red));
+  EXPECT_EQ(edit.SelAttributes().Size, 12);
+  EXPECT_EQ(edit.SelAttributes().Face, "DejaVu Sans");
+  EXPECT_EQ(edit.ParaAlignment(), TParaAlignment::Left);
+
+  edit.SetSel(24, 24);
+  EXPECT_TRUE(edit.SelAttributes().Style.Bold);
+  EXPECT_EQ(edit.ParaAlignment(), TParaAlignment::Right);
+}
+
+TEST_F(RichEditBaseTest, DataThatIsNotRtfLoadsAsPlainText) {
+  edit.LoadFromStream("first line\r\nsecond \xD0\x96");
+  EXPECT_EQ(edit.LineCount(), 2);
+  EXPECT_EQ(edit.LineText(1), QString::fromUtf8("second \u0416"));
+}
+
+TEST_F(RichEditBaseTest, SelectionIsSetAndReadInPositions) {
+  edit.LoadFromStream(kPage);
+  edit.SetSel(2, 8);
+  int start = -1, end = -1;
+  edit.GetSel(start, end);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 8);
+  EXPECT_EQ(edit.SelLength(), 6);
+  EXPECT_EQ(edit.SelText(), "In the");
+  edit.SetSel(20, 26);
+  EXPECT_EQ(edit.SelText(), "od\rbol");
+  edit.SetSel(5, 5);
+  EXPECT_EQ(edit.SelLength(), 0);
+  EXPECT_EQ(edit.textCursor().position(), 5);
+  edit.SelectAllText();
+  EXPECT_EQ(edit.SelLength(), edit.Text().size());
+}
+
+TEST_F(RichEditBaseTest, MouseClickReachesHandlerAndPlacesCaretNearestThePoint) {
+  edit.LoadFromStream(kPage);
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::KeyboardModifiers modifiers;
+  QPoint where;
+  edit.OnMouseDown = [&](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+    button = b;
+    modifiers = m;
+    where = p;
+  };
+  int upCount = 0;
+  edit.OnMouseUp = [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { ++upCount; };
+  QPoint target = PointOf(12);
+  QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::ControlModifier, target);
+  EXPECT_EQ(button, Qt::LeftButton);
+  EXPECT_TRUE(modifiers & Qt::ControlModifier);
+  EXPECT_EQ(where, target);
+  EXPECT_EQ(upCount, 1);
+  int position = edit.CharFromPos(target);
+  EXPECT_TRUE(position == 12 || position == 13) << position;
+  EXPECT_EQ(edit.textCursor().position(), position);
+}
+
+TEST_F(RichEditBaseTest, KeyPressHandlerCanConsumeOrChangeTheKey) {
+  edit.LoadFromStream("abc");
+  edit.SetSel(3, 3);
+  edit.OnKeyPress = [](char16_t& key) {
+    if (key == u'x') key = 0;
+    if (key == u'a') key = u'b';
+  };
+  QTest::keyClicks(&edit, "xa");
+  EXPECT_EQ(edit.Text(), "abcb");
+  EXPECT_TRUE(edit.Modified());
+}
+
+TEST_F(RichEditBaseTest, TypingStopsAtTheTextLimit) {
+  edit.LoadFromStream("abc");
+  edit.SetMaxLength(5);
+  edit.SetSel(3, 3);
+  QTest::keyClicks(&edit, "defg");
+  EXPECT_EQ(edit.Text(), "abcde");
+}
+
+TEST_F(RichEditBaseTest, ALoadLongerThanTheLimitIsCut) {
+  edit.SetMaxLength(4);
+  edit.LoadFromStream("abcdefgh");
+  EXPECT_EQ(edit.Text(), "abcd");
+}
+
+TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
+  edit.LoadFromStream("plain words here");
+  edit.SetSel(6, 11);
+  edit.SetSelStyle({true, true, true, false});
+  edit.SetSelColor(kNavy);
+  edit.SetSelSize(15);
+  edit.SetSelFace("DejaVu Serif");
+  EXPECT_TRUE(edit.Modified());
+  edit.SetParaAlignment(TParaAlignment::Center);
+  edit.SetParaNumbering(TParaNumbering::Bullet);
+
+  TRichEditBase copy;
+  copy.LoadFromStream(edit.SaveToStream());
+  copy.SetSel(8, 8);
+  TCharAttributes attributes = copy.SelAttributes();
+  EXPECT_EQ(attributes.Color, kNavy);
+  EXPECT_EQ(attributes.Style, (TCharStyle{true, true, true, false}));
+  EXPECT_EQ(attributes.Size, 15);
+  EXPECT_EQ(attributes.Face, "DejaVu Serif");
+  EXPECT_EQ(copy.ParaAlignment(), TParaAlignment::Center);
+  EXPECT_EQ(copy.ParaNumbering(), TParaNumbering::Bullet);
+  EXPECT_EQ(copy.Text(), "plain words here");
+
+  copy.SetParaNumbering(TParaNumbering::None);
+  EXPECT_EQ(copy.ParaNumbering(), TParaNumbering::None);
+}
+
+TEST_F(RichEditBaseTest, DefaultAttributesChangeWithoutMarkingModified) {
+  edit.LoadFromStream("text");
+  edit.SetDefAttributes("DejaVu Serif", 14, {true, false, false, false});
+  TCharAttributes attributes = edit.DefAttributes();
+  EXPECT_EQ(attributes.Face, "DejaVu Serif");
+  EXPECT_EQ(attributes.Size, 14);
+  EXPECT_TRUE(attributes.Style.Bold);
+  EXPECT_FALSE(edit.Modified());
+}
+
+TEST_F(RichEditBaseTest, FilesRoundTripAndFailuresRaiseTheirMessages) {
+  test::TTempFolder folder;
+  edit.LoadFromStream(kPage);
+  QString path = QString::fromStdString(folder.Path() + "notes.rtf");
+  edit.SaveToFile(path);
+  TRichEditBase reread;
+  reread.LoadFromFile(path);
+  EXPECT_EQ(reread.Text(), edit.Text());
+
+  QString missing = QString::fromStdString(folder.Path() + "no/such/folder/x.rtf");
+  EXPECT_THROW(
+      {
+        try {
+          edit.SaveToFile(missing);
+        } catch (const ERichEditError& error) {
+          EXPECT_STREQ(error.what(), "Failed to Save Stream");
+          throw;
+        }
+      },
+      ERichEditError);
+  EXPECT_THROW(
+      {
+        try {
+          edit.LoadFromFile(missing);
+        } catch (const ERichEditError& error) {
+          EXPECT_STREQ(error.what(), "Failed to Load Stream");
+          throw;
+        }
+      },
+      ERichEditError);
+  EXPECT_EQ(edit.Text(), reread.Text());  // a failed load leaves the content
+}
+
+TEST_F(RichEditBaseTest, CopyCarriesRtfAndRtfPastesWithItsFormat) {
+  edit.LoadFromStream(kPage);
+  edit.SetSel(0, 1);
+  edit.copy();
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_TRUE(copied->hasFormat("text/rtf"));
+  EXPECT_TRUE(copied->data("text/rtf").startsWith("{\\rtf"));
+
+  auto* onlyRtf = new QMimeData;
+  onlyRtf->setData("text/rtf", copied->data("text/rtf"));
+  QApplication::clipboard()->setMimeData(onlyRtf);
+  TRichEditBase target;
+  target.LoadFromStream("x");
+  target.SetSel(1, 1);
+  EXPECT_TRUE(target.CanPasteAny());
+  target.paste();
+  EXPECT_EQ(target.Text(), "x1");
+  target.SetSel(2, 2);
+  EXPECT_EQ(target.SelAttributes().Color, kNavy);
+  target.setReadOnly(true);
+  EXPECT_FALSE(target.CanPasteAny());
+}
+
+TEST_F(RichEditBaseTest, UndoTakesBackAnEditButNotALoad) {
+  edit.LoadFromStream("abc");
+  EXPECT_FALSE(edit.CanUndo());
+  edit.SetSel(3, 3);
+  QTest::keyClicks(&edit, "d");
+  EXPECT_TRUE(edit.CanUndo());
+  edit.undo();
+  EXPECT_EQ(edit.Text(), "abc");
+  edit.SetSel(0, 1);
+  edit.ClearSelection();
+  EXPECT_EQ(edit.Text(), "bc");
+}
+
+TEST_F(RichEditBaseTest, FormattingRectangleInsetsTheText) {
+  edit.LoadFromStream("inset text");
+  edit.SetFormattingRect(QRect(6, 0, edit.viewport()->width() - 12, edit.viewport()->height()));
+  QTextCursor start(edit.document());
+  EXPECT_GE(edit.cursorRect(start).left(), 6);
+  EXPECT_EQ(edit.CharFromPos(QPoint(0, edit.cursorRect(start).center().y())), 0);
+}
+
+TEST_F(RichEditBaseTest, LoadRtfIntoViewRaisesTheLimitAndScrollsToTop) {
+  std::string long_page = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 300; ++i) long_page += "line " + std::to_string(i) + "\\par ";
+  long_page += "}";
+  edit.SetMaxLength(10);
+  edit.LoadFromStream(long_page);
+  edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+  LoadRtfIntoView(long_page, edit);
+  EXPECT_EQ(edit.MaxLength(), static_cast<int>(long_page.size()));
+  EXPECT_EQ(edit.LineCount(), 300);
+  EXPECT_EQ(edit.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(RichEditBaseTest, PrintsTheContentUnderTheJobTitle) {
+  test::TTempFolder folder;
+  edit.LoadFromStream(kPage);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  std::string pdf = folder.Path() + "page.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  edit.PrintContent(printer, "Notes");
+  EXPECT_EQ(printer.docName(), "Notes");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "no pdftotext";
+  std::string text = folder.Path() + "page.txt";
+  ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
+  EXPECT_NE(test::ReadWholeFile(text).find("beginning God"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace solvane
