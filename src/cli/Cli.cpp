@@ -11,7 +11,8 @@ namespace solvane::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: solvane-cli list | info FILE | titles FILE";
+constexpr const char* kUsage =
+    "usage: solvane-cli list | info FILE | titles FILE | rtf2text RTFFILE | rtfcopy IN OUT";
 
 using TCommand = std::function<std::string(const TArguments&)>;
 
@@ -20,6 +21,8 @@ const std::map<std::string, TCommand>& Commands() {
       {"list", CommandList},
       {"info", CommandInfo},
       {"titles", CommandTitles},
+      {"rtf2text", CommandRtfToText},
+      {"rtfcopy", CommandRtfCopy},
   };
   return commands;
 }

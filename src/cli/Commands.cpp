@@ -1,12 +1,17 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
+
+#include "library/AppPath.h"
 #include "library/BibleText.h"
 #include "library/Library.h"
 #include "library/ProfileFile.h"
-#include "library/AppPath.h"
 #include "library/Shelf.h"
+#include "library/TextFile.h"
 #include "library/Titles.h"
 #include "library/Utf8.h"
+#include "richtext/RichText.h"
+#include "richtext/RtfWriter.h"
 
 namespace solvane::cli {
 
@@ -59,6 +64,12 @@ std::string BookSummary(const RBible& bible, size_t& lineCount) {
   return books;
 }
 
+TRichDocument ReadDocument(const std::string& path) {
+  TFileBytes bytes;
+  if (!ReadFileBytes(path, bytes)) throw ELibraryError("cannot read " + path);
+  return ReadRichText(bytes.View());
+}
+
 }  // namespace
 
 std::string CommandList(const TArguments& args) {
@@ -102,6 +113,21 @@ std::string CommandTitles(const TArguments& args) {
   for (int book = 1; book <= kBookCount; ++book)
     out += std::to_string(book) + "\t" + EncodeUtf8(titles[static_cast<size_t>(book)]) + "\n";
   return out;
+}
+
+// Line breaks inside a paragraph come out as line ends, as the control
+// gives its plain text.
+std::string CommandRtfToText(const TArguments& args) {
+  ExpectArgumentCount(args, 1);
+  std::u16string text = DocumentText(ReadDocument(args[0]));
+  std::replace(text.begin(), text.end(), kLineBreak, u'\n');
+  return EncodeUtf8(text);
+}
+
+std::string CommandRtfCopy(const TArguments& args) {
+  ExpectArgumentCount(args, 2);
+  WriteFileAtomically(args[1], WriteRtf(ReadDocument(args[0])));
+  return {};
 }
 
 }  // namespace solvane::cli

@@ -46,13 +46,17 @@ TImportedBible ImportBible(sword::SWModule& module) {
   auto* key = dynamic_cast<sword::VerseKey*>(module.getKey());
   if (!key) throw std::invalid_argument("not a module of verses");
   key->setIntros(false);
-  module.setSkipConsecutiveLinks(true);
   const TSourceMarkup markup = MarkupOfModule(module);
   TModuleEncoding encoding(module);
   TModuleWriter writer(HeaderOfModule(module));
   TBookOfKey book(*key);
   TImportedBible imported;
-  for (module.setPosition(sword::TOP); !module.popError(); module.increment()) {
+  // Skipping links while moving to the top would end on the last verse of a
+  // link that starts the module, so links are skipped from there on only.
+  module.setSkipConsecutiveLinks(false);
+  module.setPosition(sword::TOP);
+  module.setSkipConsecutiveLinks(true);
+  for (; !module.popError(); module.increment()) {
     std::string text = RenderVerseText(encoding.ToUtf8(module.getRawEntryBuf()), markup);
     if (text.empty()) continue;
     if (book.Number() == 0) {

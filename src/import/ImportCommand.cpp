@@ -109,7 +109,8 @@ int ImportModule(const TOptions& options, std::ostream& out, std::ostream& err) 
   }
   const std::string name = module->getName();
   if (!IsBible(*module)) {
-    err << "solvane-import: " << name << " is not a Bible but " << module->getType() << '\n';
+    err << "solvane-import: " << name << " is not a Bible (its type: " << ModuleType(*module)
+        << ")\n";
     return kNotABible;
   }
   const std::string folder = options.Out.value_or(AppPath() + "Bibles");

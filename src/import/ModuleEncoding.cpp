@@ -25,7 +25,7 @@ std::unique_ptr<sword::SWFilter> ConversionFrom(char encoding) {
 }  // namespace
 
 TModuleEncoding::TModuleEncoding(const sword::SWModule& module)
-    : conversion_(ConversionFrom(module.getEncoding())) {}
+    : module_(module), conversion_(ConversionFrom(module.getEncoding())) {}
 
 std::string_view TModuleEncoding::ToUtf8(const sword::SWBuf& text) {
   if (!conversion_) return {text.c_str(), text.size()};
@@ -41,7 +41,9 @@ std::string_view TModuleEncoding::ToUtf8(const char* text) {
 }
 
 std::string_view TModuleEncoding::Converted() {
-  conversion_->processText(converted_);
+  // SWORD's conversions leave the text alone when they are given no key:
+  // that is how they tell a call from the cipher layer.
+  conversion_->processText(converted_, module_.getKey(), &module_);
   return {converted_.c_str(), converted_.size()};
 }
 

@@ -25,6 +25,7 @@ class TModuleEncoding {
  private:
   std::string_view Converted();
 
+  const sword::SWModule& module_;
   std::unique_ptr<sword::SWFilter> conversion_;  // none for UTF-8
   sword::SWBuf converted_;
 };

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::string_view kBibleType = "Biblical Texts";
 
+// SWORD gives a module without a language "en".
+std::string LanguageOf(const sword::SWModule& module) {
+  const char* language = module.getLanguage();
+  return language ? language : "";
+}
+
 std::string_view ConfigEntry(const sword::SWModule& module, const char* key) {
   const char* value = module.getConfigEntry(key);
   return value ? value : "";
@@ -31,17 +37,18 @@ std::string FirstEntry(const sword::SWModule& module, std::initializer_list<cons
 
 }  // namespace
 
-bool IsBible(const sword::SWModule& module) {
+std::string ModuleType(const sword::SWModule& module) {
   const char* type = module.getType();
-  return type && type == kBibleType;
+  return type ? type : "";
 }
+
+bool IsBible(const sword::SWModule& module) { return ModuleType(module) == kBibleType; }
 
 std::vector<TSwordModuleInfo> ListBibles(const sword::SWMgr& library) {
   std::vector<TSwordModuleInfo> bibles;
   for (const auto& [name, module] : library.getModules()) {
     if (!IsBible(*module)) continue;
-    bibles.push_back({name.c_str(), FirstEntry(*module, {"Lang"}),
-                      FirstEntry(*module, {"Description"})});
+    bibles.push_back({name.c_str(), LanguageOf(*module), FirstEntry(*module, {"Description"})});
   }
   return bibles;
 }
@@ -71,7 +78,7 @@ TModuleHeader HeaderOfModule(const sword::SWModule& module) {
   header.Abbreviation = FirstEntry(module, {"Abbreviation"});
   if (header.Abbreviation.empty()) header.Abbreviation = name;
   header.Copyright = FirstEntry(module, {"ShortCopyright", "Copyright", "DistributionLicense"});
-  header.Language = FirstEntry(module, {"Lang"});
+  header.Language = LanguageOf(module);
   header.Note = "SWORD module " + name;
   std::string version = FirstEntry(module, {"Version"});
   if (!version.empty()) header.Note += ", version " + version;

@@ -22,6 +22,8 @@ struct TSwordModuleInfo {
   std::string Description;  // in UTF-8
 };
 
+// "Biblical Texts", "Commentaries", "Lexicons / Dictionaries", ...
+std::string ModuleType(const sword::SWModule& module);
 bool IsBible(const sword::SWModule& module);
 
 // The Bible modules, ordered by name.

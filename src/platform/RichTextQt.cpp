@@ -7,8 +7,6 @@
 #include <QTextList>
 #include <cmath>
 
-#include "richtext/PlainText.h"
-#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
 namespace solvane {
@@ -76,10 +74,6 @@ std::u16string FragmentText(const QString& text) {
 }
 
 }  // namespace
-
-TRichDocument ReadRichText(std::string_view bytes) {
-  return LooksLikeRtf(bytes) ? ReadRtf(bytes) : ReadPlainText(bytes);
-}
 
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
   auto* document = new QTextDocument(parent);

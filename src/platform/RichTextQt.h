@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "richtext/RichDocument.h"
+#include "richtext/RichText.h"
 
 class QObject;
 class QTextCursor;
 class QTextDocument;
 
 namespace solvane {
-
-// RTF when the bytes start as RTF, plain text otherwise.
-TRichDocument ReadRichText(std::string_view bytes);
 
 // A fresh document holding the model, built in one edit block.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);

@@ -9,7 +9,11 @@ namespace solvane {
 
 namespace {
 
-bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
+size_t AsciiPrefix(std::string_view bytes) {
+  size_t length = 0;
+  while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 128) ++length;
+  return length;
+}
 
 bool IsControl(char16_t unit) { return unit < u' ' && unit != kTab; }
 
@@ -36,6 +40,7 @@ std::u16string& TRtfContent::TextFor(const TRtfCharState& state) {
   const TCharFormat& format = Resolve(state);
   runState_ = state;
   runCurrent_ = true;
+  if (runs.empty()) runs.reserve(4);  // most paragraphs hold a few runs
   if (runs.empty() || !(runs.back().Format == format)) runs.push_back(TRun{{}, format});
   return runs.back().Text;
 }
@@ -48,10 +53,12 @@ void TRtfContent::PlaceCellSeparators(const TRtfCharState& state) {
 void TRtfContent::AppendBytes(std::string_view bytes, const TRtfCharState& state) {
   PlaceCellSeparators(state);
   if (pending_.empty()) {
-    auto ascii = static_cast<size_t>(std::ranges::find_if(bytes, IsHighByte) - bytes.begin());
+    size_t ascii = AsciiPrefix(bytes);
     if (ascii > 0) {
       std::u16string& text = TextFor(state);
-      text.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
+      size_t end = text.size();
+      text.resize(end + ascii);
+      std::copy_n(bytes.begin(), ascii, text.begin() + static_cast<std::ptrdiff_t>(end));
       bytes.remove_prefix(ascii);
     }
     if (bytes.empty()) return;
@@ -67,8 +74,7 @@ void TRtfContent::AppendUnit(char16_t unit, const TRtfCharState& state) {
   TextFor(state).push_back(unit);
 }
 
-void TRtfContent::Flush() {
-  if (pending_.empty()) return;
+void TRtfContent::DecodePending() {
   std::u16string decoded = DecodeFromCodePage(pending_, header_.CodePageOf(pendingState_.Font));
   std::erase_if(decoded, IsControl);
   pending_.clear();

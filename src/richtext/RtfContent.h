@@ -26,7 +26,9 @@ class TRtfContent {
   void AppendUnit(char16_t unit, const TRtfCharState& state);
   // Decodes the bytes still waiting; called before anything that may change
   // what follows them.
-  void Flush();
+  void Flush() {
+    if (!pending_.empty()) DecodePending();
+  }
 
   // A font or colour table was read: states may now stand for other formats.
   void TablesChanged();
@@ -38,6 +40,7 @@ class TRtfContent {
   TRichDocument Finish(const TRtfCharState& mark, const TRtfParaState& paragraph);
 
  private:
+  void DecodePending();
   const TCharFormat& Resolve(const TRtfCharState& state);
   std::u16string& TextFor(const TRtfCharState& state);
   void PlaceCellSeparators(const TRtfCharState& state);

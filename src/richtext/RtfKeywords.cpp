@@ -1,6 +1,8 @@
 #include "richtext/RtfKeywords.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 #include "richtext/RichDocument.h"
@@ -9,7 +11,7 @@ namespace solvane {
 
 namespace {
 
-// Sorted by name, byte by byte. The destinations to skip are those whose
+// The destinations to skip are those whose
 // text is no part of the document body: tables, document information,
 // pictures and objects, headers and footers, notes, list definitions, field
 // instructions, shapes and the number texts of list items.
@@ -267,13 +269,42 @@ constexpr TRtfKeywordEntry kKeywords[] = {
     {"~", TRtfKeyword::Character, 0x00A0},
 };
 
-static_assert(std::ranges::is_sorted(kKeywords, {}, &TRtfKeywordEntry::Name));
+// Control words are looked up in an open-addressing hash table made at
+// compile time: a lookup costs one hash and about one comparison.
+constexpr size_t kSlotCount = 1024;  // a power of two, well above the word count
+constexpr size_t kLongestName = 24;
+
+constexpr size_t SlotOf(std::string_view name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash & (kSlotCount - 1);
+}
+
+constexpr std::array<int16_t, kSlotCount> MakeSlots() {
+  std::array<int16_t, kSlotCount> slots{};
+  slots.fill(-1);
+  for (size_t i = 0; i < std::size(kKeywords); ++i) {
+    size_t slot = SlotOf(kKeywords[i].Name);
+    while (slots[slot] >= 0) slot = (slot + 1) & (kSlotCount - 1);
+    slots[slot] = static_cast<int16_t>(i);
+  }
+  return slots;
+}
+constexpr std::array<int16_t, kSlotCount> kSlots = MakeSlots();
+
+static_assert(std::ranges::all_of(kKeywords, [](const TRtfKeywordEntry& entry) {
+  return entry.Name.size() <= kLongestName;
+}));
 
 }  // namespace
 
 const TRtfKeywordEntry* FindRtfKeyword(std::string_view name) {
-  const auto* found = std::ranges::lower_bound(kKeywords, name, {}, &TRtfKeywordEntry::Name);
-  return found != std::end(kKeywords) && found->Name == name ? found : nullptr;
+  if (name.size() > kLongestName) return nullptr;
+  for (size_t slot = SlotOf(name); kSlots[slot] >= 0; slot = (slot + 1) & (kSlotCount - 1)) {
+    const TRtfKeywordEntry& entry = kKeywords[kSlots[slot]];
+    if (entry.Name == name) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace solvane

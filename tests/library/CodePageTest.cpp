@@ -88,6 +88,20 @@ TEST(EncodeToCodePageTest, UnicodeCodePageKeepsCharactersBeyondThePlane) {
   EXPECT_EQ(EncodeToCodePage(u"\xD83D\xDE00", kUtf8CodePage), "\xF0\x9F\x98\x80");
 }
 
+TEST(DecodeFromCodePageTest, ReadsTheBytesOfACodePage) {
+  EXPECT_EQ(DecodeFromCodePage("\xC6\xE6 x", 1251), u"\x0416\x0436 x");
+  EXPECT_EQ(DecodeFromCodePage("\x82\xA0", 932), u"\x3042");
+  EXPECT_EQ(DecodeFromCodePage("", 1251), u"");
+  // Output longer than the converter's buffer.
+  EXPECT_EQ(DecodeFromCodePage(std::string(5000, '\xC6'), 1251), std::u16string(5000, u'\x0416'));
+}
+
+TEST(DecodeFromCodePageTest, WhatStartsNoCharacterBecomesAReplacement) {
+  EXPECT_EQ(DecodeFromCodePage("a\x82", 932), u"a\xFFFD");        // a lead byte at the end
+  EXPECT_EQ(DecodeFromCodePage("\x82\x20" "b", 932), u"\xFFFD b");  // no such pair
+  EXPECT_EQ(DecodeFromCodePage("a\xC6", 99999), u"a\xFFFD");      // a code page we lack
+}
+
 TEST(SystemCodePageTest, ConvertsWithUtf8) {
   EXPECT_EQ(WideToSystem(u"\x0416" "b"), "\xD0\x96" "b");
   EXPECT_EQ(SystemToWide("\xD0\x96" "b"), u"\x0416" "b");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,49 @@ TEST(ProfileFileTest, WritesKeepEveryOtherLine) {
             "Charset=204\r\n");
   EXPECT_EQ(file.ReadString("Kjv.txt", "TitlesLang", ""), "ru");
   EXPECT_TRUE(file.ReadBool("Kjv.txt", "DefaultFont", false));
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Writes and reads in a random order over several sections, some of them
+// repeated, checked against a plain map: whatever the file remembers
+// between calls, every read sees the last write, and the text it saves
+// reads back the same.
+TEST(ProfileFileTest, ReadsSeeEveryEarlierWriteInAnyOrder) {
+  const std::vector<std::string> sections{"Kjv.txt", "KJV.TXT", "Web.txt", "Rst.txt", "New.txt"};
+  const std::vector<std::string> keys{"DefaultFont", "compare", "FontName", "TitlesSize"};
+  const char initial[] =
+      "[Web.txt]\r\nCompare=1\r\n\r\n\r\n[Kjv.txt]\r\n\r\n[Rst.txt]\r\nFontName=x\r\n"
+      "[kjv.txt]\r\nCompare=5\r\n";
+  std::map<std::pair<std::string, std::string>, std::string> model{
+      {{"web.txt", "compare"}, "1"}, {{"rst.txt", "fontname"}, "x"}};
+  TProfileFile file("units.ini", initial);
+  std::mt19937 random(7);
+  auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+  };
+  auto expectModel = [&](const TProfileFile& f, int step) {
+    for (const std::string& section : sections)
+      for (const std::string& key : keys) {
+        auto found = model.find({Lower(section), Lower(key)});
+        EXPECT_EQ(f.ReadString(section, key, "-"), found == model.end() ? "-" : found->second)
+            << "step " << step << " [" << section << "] " << key;
+      }
+  };
+  for (int step = 0; step < 400; ++step) {
+    std::string section = pick(sections), key = pick(keys);
+    std::string value = std::to_string(step);
+    file.WriteString(section, key, value);
+    model[{Lower(section), Lower(key)}] = value;
+    if (step % 7 == 0) file.ReadString(pick(sections), pick(keys), "");
+    if (step % 50 == 0) expectModel(file, step);
+  }
+  expectModel(file, -1);
+  expectModel(TProfileFile("units.ini", file.Text()), -2);
 }
 
 TEST(ProfileFileTest, SaveWritesTheWholeFileAndLeavesNoTemporaryFile) {
