@@ -42,20 +42,11 @@ bool DecodeSequence(const unsigned char*& p, const unsigned char* end, uint32_t&
 
 }  // namespace
 
-std::u16string DecodeUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  uint32_t code = 0;
-  while (p < end) {
-    if (!DecodeSequence(p, end, code)) return {};
-    AppendCodePoint(out, code);
-  }
-  return out;
-}
+namespace {
 
-std::u16string DecodeUtf8Lenient(std::string_view text) {
+// Strict decoding gives up on the first bad sequence; lenient decoding
+// puts U+FFFD for its lead byte and goes on after it.
+std::u16string Decode(std::string_view text, bool lenient) {
   std::u16string out;
   out.reserve(text.size());
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -65,13 +56,21 @@ std::u16string DecodeUtf8Lenient(std::string_view text) {
     const unsigned char* lead = p;
     if (DecodeSequence(p, end, code)) {
       AppendCodePoint(out, code);
-    } else {
+    } else if (lenient) {
       out.push_back(kReplacementCharacter);
       p = lead + 1;
+    } else {
+      return {};
     }
   }
   return out;
 }
+
+}  // namespace
+
+std::u16string DecodeUtf8(std::string_view text) { return Decode(text, false); }
+
+std::u16string DecodeUtf8Lenient(std::string_view text) { return Decode(text, true); }
 
 std::string EncodeUtf8(std::u16string_view text) {
   std::string out;

@@ -42,29 +42,21 @@ std::string ReadWholeFile(const QString& path, const char* failure) {
   return bytes.toStdString();
 }
 
-TCharStyle StyleOf(const QTextCharFormat& format) {
-  return {format.fontWeight() >= QFont::Bold, format.fontItalic(), format.fontUnderline(),
-          format.fontStrikeOut()};
-}
-
 QTextCharFormat FormatOfStyle(TCharStyle style) {
   QTextCharFormat format;
-  format.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
-  format.setFontItalic(style.Italic);
-  format.setFontUnderline(style.Underline);
-  format.setFontStrikeOut(style.StrikeOut);
+  SetCharStyle(format, style.Bold, style.Italic, style.Underline, style.StrikeOut);
   return format;
 }
 
-TCharAttributes AttributesOf(const QTextCharFormat& format, const QFont& fallback) {
-  QFont font = format.font().resolve(fallback);
+// Automatic colour reads as black, the colour such text is shown in.
+TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
+  TCharFormat format = CharFormatFromQt(qt, fallback);
   TCharAttributes attributes;
-  attributes.Color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
-                                                                : format.foreground().color();
-  attributes.Style = StyleOf(format);
-  attributes.Style.Bold = font.bold();
-  attributes.Face = font.family();
-  attributes.Size = qRound(font.pointSizeF());
+  TRgb colour = format.Colour.value_or(TRgb{});
+  attributes.Color = QColor(colour.Red, colour.Green, colour.Blue);
+  attributes.Style = {format.Bold, format.Italic, format.Underline, format.Strikeout};
+  attributes.Face = QString::fromStdString(format.Face);
+  attributes.Size = (format.HalfPoints + 1) / 2;
   return attributes;
 }
 
@@ -227,20 +219,13 @@ void TRichEditBase::SetDefAttributes(const QString& face, int points, TCharStyle
   document()->setModified(modified);
 }
 
-TParaAlignment TRichEditBase::ParaAlignment() const {
-  Qt::Alignment alignment = textCursor().blockFormat().alignment();
-  if (alignment & Qt::AlignRight) return TParaAlignment::Right;
-  if (alignment & Qt::AlignHCenter) return TParaAlignment::Center;
-  if (alignment & Qt::AlignJustify) return TParaAlignment::Justify;
-  return TParaAlignment::Left;
+TAlignment TRichEditBase::ParaAlignment() const {
+  return AlignmentFromQt(textCursor().blockFormat().alignment());
 }
 
-void TRichEditBase::SetParaAlignment(TParaAlignment alignment) {
-  static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft | Qt::AlignAbsolute,
-                                                  Qt::AlignRight | Qt::AlignAbsolute,
-                                                  Qt::AlignHCenter, Qt::AlignJustify};
+void TRichEditBase::SetParaAlignment(TAlignment alignment) {
   QTextBlockFormat format;
-  format.setAlignment(kAlignments[static_cast<int>(alignment)]);
+  format.setAlignment(AlignmentToQt(alignment));
   textCursor().mergeBlockFormat(format);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/RichDocument.h"
+
 class QPrinter;
 
 namespace solvane {
@@ -20,7 +22,6 @@ class ERichEditError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class TParaAlignment { Left, Right, Center, Justify };
 enum class TParaNumbering { None, Bullet };
 
 struct TCharStyle {
@@ -80,8 +81,8 @@ class TRichEditBase : public QTextEdit {
   TCharAttributes DefAttributes() const;
   void SetDefAttributes(const QString& face, int points, TCharStyle style);
 
-  TParaAlignment ParaAlignment() const;
-  void SetParaAlignment(TParaAlignment alignment);
+  TAlignment ParaAlignment() const;
+  void SetParaAlignment(TAlignment alignment);
   TParaNumbering ParaNumbering() const;
   void SetParaNumbering(TParaNumbering numbering);
 

@@ -7,44 +7,16 @@
 #include <QTextList>
 #include <cmath>
 
-#include "richtext/RtfWriter.h"
-
 namespace solvane {
 
-namespace {
-
-constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
-
-Qt::Alignment ToQt(TAlignment alignment) {
-  switch (alignment) {
-    case TAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
-    case TAlignment::Centre: return Qt::AlignHCenter;
-    case TAlignment::Justified: return Qt::AlignJustify;
-    case TAlignment::Left: break;
-  }
-  return Qt::AlignLeft | Qt::AlignAbsolute;
+void SetCharStyle(QTextCharFormat& format, bool bold, bool italic, bool underline, bool strikeout) {
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(italic);
+  format.setFontUnderline(underline);
+  format.setFontStrikeOut(strikeout);
 }
 
-TAlignment FromQt(Qt::Alignment alignment) {
-  if (alignment & Qt::AlignRight) return TAlignment::Right;
-  if (alignment & Qt::AlignHCenter) return TAlignment::Centre;
-  if (alignment & Qt::AlignJustify) return TAlignment::Justified;
-  return TAlignment::Left;
-}
-
-QTextCharFormat ToQt(const TCharFormat& format) {
-  QTextCharFormat qt;
-  if (!format.Face.empty()) qt.setFontFamilies({QString::fromStdString(format.Face)});
-  qt.setFontPointSize(format.HalfPoints / 2.0);
-  if (format.Colour) qt.setForeground(QColor(format.Colour->Red, format.Colour->Green, format.Colour->Blue));
-  qt.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
-  qt.setFontItalic(format.Italic);
-  qt.setFontUnderline(format.Underline);
-  qt.setFontStrikeOut(format.Strikeout);
-  return qt;
-}
-
-TCharFormat FromQt(const QTextCharFormat& qt, const QFont& fallback) {
+TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
   QFont font = qt.font().resolve(fallback);
   TCharFormat format;
   format.Face = font.family().toStdString();
@@ -59,6 +31,37 @@ TCharFormat FromQt(const QTextCharFormat& qt, const QFont& fallback) {
   format.Underline = font.underline();
   format.Strikeout = font.strikeOut();
   return format;
+}
+
+Qt::Alignment AlignmentToQt(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TAlignment::Centre: return Qt::AlignHCenter;
+    case TAlignment::Justified: return Qt::AlignJustify;
+    case TAlignment::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+TAlignment AlignmentFromQt(Qt::Alignment alignment) {
+  if (alignment & Qt::AlignRight) return TAlignment::Right;
+  if (alignment & Qt::AlignHCenter) return TAlignment::Centre;
+  if (alignment & Qt::AlignJustify) return TAlignment::Justified;
+  return TAlignment::Left;
+}
+
+namespace {
+
+constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
+
+QTextCharFormat ToQt(const TCharFormat& format) {
+  QTextCharFormat qt;
+  if (!format.Face.empty()) qt.setFontFamilies({QString::fromStdString(format.Face)});
+  qt.setFontPointSize(format.HalfPoints / 2.0);
+  if (format.Colour)
+    qt.setForeground(QColor(format.Colour->Red, format.Colour->Green, format.Colour->Blue));
+  SetCharStyle(qt, format.Bold, format.Italic, format.Underline, format.Strikeout);
+  return qt;
 }
 
 std::u16string_view Units(const QString& text) {
@@ -84,7 +87,7 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
   bool first = true;
   for (const TParagraph& paragraph : model.Paragraphs) {
     QTextBlockFormat block;
-    block.setAlignment(ToQt(paragraph.Alignment));
+    block.setAlignment(AlignmentToQt(paragraph.Alignment));
     QTextCharFormat mark = ToQt(paragraph.MarkFormat);
     if (first) {
       cursor.setBlockFormat(block);
@@ -111,12 +114,12 @@ TRichDocument ModelFromQtDocument(const QTextDocument& document) {
   QFont fallback = document.defaultFont();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     TParagraph& paragraph = model.Paragraphs.emplace_back();
-    paragraph.Alignment = FromQt(block.blockFormat().alignment());
+    paragraph.Alignment = AlignmentFromQt(block.blockFormat().alignment());
     paragraph.Bullet = block.textList() != nullptr;
-    paragraph.MarkFormat = FromQt(block.charFormat(), fallback);
+    paragraph.MarkFormat = CharFormatFromQt(block.charFormat(), fallback);
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       QTextFragment piece = fragment.fragment();
-      AppendText(paragraph, FragmentText(piece.text()), FromQt(piece.charFormat(), fallback));
+      AppendText(paragraph, FragmentText(piece.text()), CharFormatFromQt(piece.charFormat(), fallback));
     }
   }
   return model;

@@ -3,16 +3,29 @@
 // stream helpers of the rich text control.
 
 #include <QString>
+#include <Qt>
 #include <string>
 #include <string_view>
 
 #include "richtext/RichText.h"
 
+class QFont;
 class QObject;
+class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
 
 namespace solvane {
+
+// Alignment in Qt's terms; Qt may add AlignAbsolute to what it reads back.
+Qt::Alignment AlignmentToQt(TAlignment alignment);
+TAlignment AlignmentFromQt(Qt::Alignment alignment);
+
+// Sets the four style properties of a Qt format.
+void SetCharStyle(QTextCharFormat& format, bool bold, bool italic, bool underline, bool strikeout);
+
+// A Qt format in the model's terms; what it leaves open comes from `fallback`.
+TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
 
 // A fresh document holding the model, built in one edit block.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);

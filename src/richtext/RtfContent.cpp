@@ -9,6 +9,11 @@ namespace solvane {
 
 namespace {
 
+// Room for the runs of a paragraph is made once for a few of them, and given
+// back at the paragraph's end when most of it went unused: growing one run
+// at a time would cost more than the rest of the reading.
+constexpr size_t kRunsReserved = 8;
+
 size_t AsciiPrefix(std::string_view bytes) {
   size_t length = 0;
   while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 128) ++length;
@@ -40,7 +45,7 @@ std::u16string& TRtfContent::TextFor(const TRtfCharState& state) {
   const TCharFormat& format = Resolve(state);
   runState_ = state;
   runCurrent_ = true;
-  if (runs.empty()) runs.reserve(4);  // most paragraphs hold a few runs
+  if (runs.empty()) runs.reserve(kRunsReserved);
   if (runs.empty() || !(runs.back().Format == format)) runs.push_back(TRun{{}, format});
   return runs.back().Text;
 }
@@ -97,6 +102,7 @@ void TRtfContent::EndParagraph(const TRtfCharState& mark, const TRtfParaState& p
   paragraph_.Alignment = paragraph.Alignment;
   paragraph_.Bullet = paragraph.Bullet;
   paragraph_.MarkFormat = Resolve(mark);
+  if (paragraph_.Runs.size() < paragraph_.Runs.capacity() / 2) paragraph_.Runs.shrink_to_fit();
   document_.Paragraphs.push_back(std::move(paragraph_));
   paragraph_ = TParagraph{};
   cellSeparators_ = 0;

@@ -35,6 +35,13 @@ constexpr std::array<bool, 256> MakeGroupStops() {
 }
 constexpr std::array<bool, 256> kGroupStops = MakeGroupStops();
 
+constexpr std::array<bool, 256> MakeNonLetters() {
+  std::array<bool, 256> stops{};
+  for (int c = 0; c < 256; ++c) stops[c] = !IsLetter(static_cast<char>(c));
+  return stops;
+}
+constexpr std::array<bool, 256> kNonLetters = MakeNonLetters();
+
 bool IsStop(const std::array<bool, 256>& stops, char c) {
   return stops[static_cast<unsigned char>(c)];
 }
@@ -50,8 +57,11 @@ TRtfToken TRtfScanner::Next() {
     }
     if (c == '\\') return ReadControl();
     size_t start = pos_;
-    while (pos_ < input_.size() && !IsStop(kTextStops, input_[pos_])) ++pos_;
-    if (pos_ > start) return {TRtfTokenKind::Text, input_.substr(start, pos_ - start), 0, false};
+    size_t end = SpanEnd(kTextStops, start);
+    if (end > start) {
+      pos_ = end;
+      return {TRtfTokenKind::Text, input_.substr(start, end - start), 0, false};
+    }
     ++pos_;  // an ignored control byte
   }
   return {};
@@ -69,9 +79,16 @@ TRtfToken TRtfScanner::ReadControl() {
   return {TRtfTokenKind::ControlWord, name, 0, false};
 }
 
+size_t TRtfScanner::SpanEnd(const std::array<bool, 256>& stops, size_t pos) const {
+  const char* data = input_.data();
+  size_t size = input_.size();
+  while (pos < size && !IsStop(stops, data[pos])) ++pos;
+  return pos;
+}
+
 TRtfToken TRtfScanner::ReadWord() {
   size_t start = pos_;
-  while (pos_ < input_.size() && IsLetter(input_[pos_])) ++pos_;
+  pos_ = SpanEnd(kNonLetters, start);
   TRtfToken token{TRtfTokenKind::ControlWord, input_.substr(start, pos_ - start), 0, false};
   ReadParameter(token);
   if (pos_ < input_.size() && input_[pos_] == ' ') ++pos_;
@@ -86,10 +103,11 @@ void TRtfScanner::ReadParameter(TRtfToken& token) {
   // Any number of digits is read, but the value stops growing at the limit.
   constexpr int64_t kLimit = std::numeric_limits<int32_t>::max();
   int64_t value = 0;
-  while (pos_ < input_.size() && IsDigit(input_[pos_])) {
-    value = std::min(kLimit, value * 10 + (input_[pos_] - '0'));
-    ++pos_;
+  size_t pos = pos_;
+  for (; pos < input_.size() && IsDigit(input_[pos]); ++pos) {
+    value = std::min(kLimit, value * 10 + (input_[pos] - '0'));
   }
+  pos_ = pos;
   token.Parameter = static_cast<int32_t>(negative ? -value : value);
   token.HasParameter = true;
 }
@@ -115,10 +133,10 @@ TRtfToken TRtfScanner::BinaryData(int32_t length) {
 void TRtfScanner::SkipGroup() {
   size_t depth = 1;
   while (pos_ < input_.size()) {
+    pos_ = SpanEnd(kGroupStops, pos_);
+    if (pos_ >= input_.size()) return;
     char c = input_[pos_];
-    if (!IsStop(kGroupStops, c)) {
-      ++pos_;
-    } else if (c == '{') {
+    if (c == '{') {
       ++pos_;
       ++depth;
     } else if (c == '}') {

@@ -3,6 +3,7 @@
 // nothing of what the words mean, except \bin, whose data must not be read
 // as RTF.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -42,6 +43,8 @@ class TRtfScanner {
   TRtfToken ReadHexByte();
   void ReadParameter(TRtfToken& token);
   TRtfToken BinaryData(int32_t length);
+  // The first position from pos on whose byte is one of the stops.
+  size_t SpanEnd(const std::array<bool, 256>& stops, size_t pos) const;
 
   std::string_view input_;
   size_t pos_ = 0;

@@ -75,11 +75,11 @@ TEST_F(RichEditBaseTest, LoadsRtfWithItsFormatsAndCountsOnePositionPerBreak) {
   EXPECT_EQ(edit.SelAttributes().Color, QColor(Qt::red));
   EXPECT_EQ(edit.SelAttributes().Size, 12);
   EXPECT_EQ(edit.SelAttributes().Face, "DejaVu Sans");
-  EXPECT_EQ(edit.ParaAlignment(), TParaAlignment::Left);
+  EXPECT_EQ(edit.ParaAlignment(), TAlignment::Left);
 
   edit.SetSel(24, 24);
   EXPECT_TRUE(edit.SelAttributes().Style.Bold);
-  EXPECT_EQ(edit.ParaAlignment(), TParaAlignment::Right);
+  EXPECT_EQ(edit.ParaAlignment(), TAlignment::Right);
 }
 
 TEST_F(RichEditBaseTest, DataThatIsNotRtfLoadsAsPlainText) {
@@ -163,7 +163,7 @@ TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
   edit.SetSelSize(15);
   edit.SetSelFace("DejaVu Serif");
   EXPECT_TRUE(edit.Modified());
-  edit.SetParaAlignment(TParaAlignment::Center);
+  edit.SetParaAlignment(TAlignment::Centre);
   edit.SetParaNumbering(TParaNumbering::Bullet);
 
   TRichEditBase copy;
@@ -174,7 +174,7 @@ TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
   EXPECT_EQ(attributes.Style, (TCharStyle{true, true, true, false}));
   EXPECT_EQ(attributes.Size, 15);
   EXPECT_EQ(attributes.Face, "DejaVu Serif");
-  EXPECT_EQ(copy.ParaAlignment(), TParaAlignment::Center);
+  EXPECT_EQ(copy.ParaAlignment(), TAlignment::Centre);
   EXPECT_EQ(copy.ParaNumbering(), TParaNumbering::Bullet);
   EXPECT_EQ(copy.Text(), "plain words here");
 
