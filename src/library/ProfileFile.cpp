@@ -52,7 +52,9 @@ std::string KeyLine(std::string_view key, std::string_view value) {
 
 TProfileFile::TProfileFile(std::string path) : path_(std::move(path)) {
   TFileBytes bytes;
+  std::error_code error;
   if (ReadFileBytes(path_, bytes)) Parse(bytes.View());
+  else unreadable_ = std::filesystem::exists(path_, error);
 }
 
 TProfileFile::TProfileFile(std::string path, std::string_view text) : path_(std::move(path)) {
@@ -170,7 +172,12 @@ std::string TProfileFile::Text() const {
   return text;
 }
 
-void TProfileFile::Save() const { WriteFileAtomically(path_, Text()); }
+// Replacing a file that could not be read would drop every section that
+// was not written again.
+void TProfileFile::Save() const {
+  if (unreadable_) throw EWriteError(path_);
+  WriteFileAtomically(path_, Text());
+}
 
 namespace {
 

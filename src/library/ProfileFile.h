@@ -45,7 +45,8 @@ class TProfileFile {
   std::string Text() const;
 
   // Writes the file through a temporary file in the same folder and a
-  // rename, so a failure leaves the old file whole. Throws EWriteError.
+  // rename, so a failure leaves the old file whole. Throws EWriteError, also
+  // for a file that exists but could not be read, which is left as it is.
   void Save() const;
 
  private:
@@ -61,6 +62,7 @@ class TProfileFile {
   std::string path_;
   std::vector<std::string> lines_;  // without their line ends
   bool modified_ = false;
+  bool unreadable_ = false;  // the file exists but could not be read
   mutable std::string lastSection_;
   mutable size_t lastHeader_ = std::string::npos;
 };

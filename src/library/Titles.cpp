@@ -35,10 +35,11 @@ TTitleTable NationalTitles;
 
 namespace {
 
-// A settings value must not lead the program out of Titles.
+// A settings value must not lead the program out of Titles; an empty one
+// names no file.
 bool IsPlainFileName(std::string_view name) {
-  return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-         name.find("..") == std::string_view::npos;
+  return !name.empty() && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ extern TTitleTable NationalTitles;
 const TTitleTable& CurrentTitles();
 
 // Path of the current module's titles file; the file's name may differ in
-// letter case from TitlesLang. Empty when TitlesLang could name a file
-// outside Titles.
+// letter case from TitlesLang. Empty when TitlesLang is empty or could
+// name a file outside Titles.
 std::string TitlesFilePath();
 
 // Sets the titles of the lines of `text` into the table (the English

@@ -34,9 +34,9 @@ constexpr int32_t kMinHalfPoints = 2;
 constexpr int32_t kMaxHalfPoints = 3276;
 
 struct TCharFormat {
-  std::string Face;  // UTF-8; empty: the displaying control's default face
+  std::string Face{};  // UTF-8; empty: the displaying control's default face
   int32_t HalfPoints = kDefaultHalfPoints;
-  std::optional<TRgb> Colour;  // empty: automatic, the control's text colour
+  std::optional<TRgb> Colour{};  // empty: automatic, the control's text colour
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
@@ -45,8 +45,8 @@ struct TCharFormat {
 };
 
 struct TRun {
-  std::u16string Text;
-  TCharFormat Format;
+  std::u16string Text{};
+  TCharFormat Format{};
   bool operator==(const TRun&) const = default;
 };
 
@@ -54,15 +54,15 @@ struct TParagraph {
   TAlignment Alignment = TAlignment::Left;
   bool Bullet = false;  // an item of a bulleted (or numbered) list
   // Never an empty run, and neighbouring runs differ in format.
-  std::vector<TRun> Runs;
+  std::vector<TRun> Runs{};
   // The format of the paragraph mark: an empty paragraph shows in it (its
   // height comes from it) and typing at the paragraph's end continues in it.
-  TCharFormat MarkFormat;
+  TCharFormat MarkFormat{};
   bool operator==(const TParagraph&) const = default;
 };
 
 struct TRichDocument {
-  std::vector<TParagraph> Paragraphs;
+  std::vector<TParagraph> Paragraphs{};
   bool operator==(const TRichDocument&) const = default;
 };
 

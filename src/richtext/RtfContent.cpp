@@ -14,10 +14,19 @@ namespace {
 // at a time would cost more than the rest of the reading.
 constexpr size_t kRunsReserved = 8;
 
-size_t AsciiPrefix(std::string_view bytes) {
-  size_t length = 0;
-  while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 128) ++length;
-  return length;
+bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
+
+// Appends the leading ASCII bytes to text, widened; returns how many.
+size_t AppendAscii(std::string_view bytes, std::u16string& text) {
+  size_t end = text.size();
+  text.resize(end + bytes.size());
+  char16_t* out = text.data() + end;
+  size_t count = 0;
+  for (; count < bytes.size() && !IsHighByte(bytes[count]); ++count) {
+    out[count] = static_cast<char16_t>(bytes[count]);
+  }
+  text.resize(end + count);
+  return count;
 }
 
 bool IsControl(char16_t unit) { return unit < u' ' && unit != kTab; }
@@ -57,18 +66,12 @@ void TRtfContent::PlaceCellSeparators(const TRtfCharState& state) {
 
 void TRtfContent::AppendBytes(std::string_view bytes, const TRtfCharState& state) {
   PlaceCellSeparators(state);
-  if (pending_.empty()) {
-    size_t ascii = AsciiPrefix(bytes);
-    if (ascii > 0) {
-      std::u16string& text = TextFor(state);
-      size_t end = text.size();
-      text.resize(end + ascii);
-      std::copy_n(bytes.begin(), ascii, text.begin() + static_cast<std::ptrdiff_t>(end));
-      bytes.remove_prefix(ascii);
-    }
+  if (pending_.empty() && !bytes.empty() && !IsHighByte(bytes.front())) {
+    size_t ascii = AppendAscii(bytes, TextFor(state));
+    bytes.remove_prefix(ascii);
     if (bytes.empty()) return;
-    pendingState_ = state;
   }
+  if (pending_.empty()) pendingState_ = state;
   pending_.append(bytes);
 }
 

@@ -296,13 +296,22 @@ static_assert(std::ranges::all_of(kKeywords, [](const TRtfKeywordEntry& entry) {
   return entry.Name.size() <= kLongestName;
 }));
 
+// Names are short, so a loop beats a call of the library's comparison.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const TRtfKeywordEntry* FindRtfKeyword(std::string_view name) {
   if (name.size() > kLongestName) return nullptr;
   for (size_t slot = SlotOf(name); kSlots[slot] >= 0; slot = (slot + 1) & (kSlotCount - 1)) {
     const TRtfKeywordEntry& entry = kKeywords[kSlots[slot]];
-    if (entry.Name == name) return &entry;
+    if (SameName(entry.Name, name)) return &entry;
   }
   return nullptr;
 }

@@ -11,6 +11,11 @@ namespace {
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Spelled out: a library comparison costs a call for every word read.
+bool IsBinaryWord(std::string_view name) {
+  return name.size() == 3 && name[0] == 'b' && name[1] == 'i' && name[2] == 'n';
+}
+
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -92,7 +97,7 @@ TRtfToken TRtfScanner::ReadWord() {
   TRtfToken token{TRtfTokenKind::ControlWord, input_.substr(start, pos_ - start), 0, false};
   ReadParameter(token);
   if (pos_ < input_.size() && input_[pos_] == ' ') ++pos_;
-  if (token.Text == "bin" && token.HasParameter) return BinaryData(token.Parameter);
+  if (token.HasParameter && IsBinaryWord(token.Text)) return BinaryData(token.Parameter);
   return token;
 }
 

@@ -18,6 +18,10 @@ using TArgs = std::vector<std::string>;
 
 enum class TRunner { InProcess, Program };
 
+void PrintTo(TRunner runner, std::ostream* os) {
+  *os << (runner == TRunner::Program ? "Program" : "InProcess");
+}
+
 class CliCommandsTest : public ::testing::TestWithParam<TRunner> {
  protected:
   void SetUp() override { test::WriteSampleHome(home); }
@@ -80,6 +84,22 @@ TEST_P(CliCommandsTest, InfoOfAModuleWithSettings) {
 TEST_P(CliCommandsTest, TitlesInForceForTheModule) {
   ExpectOutput({"titles", "Kjv.txt"}, test::SampleTitles(false));
   ExpectOutput({"titles", "Rst.txt"}, test::SampleTitles(true));
+}
+
+TEST_P(CliCommandsTest, InfoOfAModuleWithoutVerses) {
+  home.WriteModule("notes.txt", "#name\tNotes only\r\n#filetype\tMapped-BCVS\r\nno verses\r\n");
+  ExpectOutput({"info", "Notes.txt"},
+               "FileName=Notes.txt\nName=Notes only\nTextColumn=8\nHasOT=0\nHasNT=0\n"
+               "HasApocrypha=0\nBooks=\nLines=0\nDefaultFont=1\nDefaultTitles=1\n"
+               "RightToLeft=0\nCompare=0\nFontName=MS Sans Serif\nFontSize=8\nTitlesLang=\n"
+               "TitlesSize=9\nCharset=1\n");
+}
+
+TEST_P(CliCommandsTest, ATitleThatIsNotUtf8PrintsEmpty) {
+  home.WriteTitles("ru.txt", "2\t\xC8\xF1\xF5\xEE\xE4\r\n");  // code page 1251
+  test::TProgramResult result = Run({"titles", "Rst.txt"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_NE(result.Out.find("\n2\t\n3\tLeviticus\n"), std::string::npos) << result.Out;
 }
 
 TEST_P(CliCommandsTest, UsageErrors) {

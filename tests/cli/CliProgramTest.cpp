@@ -47,7 +47,8 @@ TEST_F(CliProgramTest, HomeIsTheProgramFolderOtherwise) {
   std::filesystem::copy_file(SOLVANE_CLI_BINARY, program);
   chmod(program.c_str(), 0755);
   installed.Write("Bibles/beside.txt", "#name\tBeside the program\r\n");
-  for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("")}) {
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
     test::TProgramResult result = test::RunProgram(program, {"list"}, {{{"SOLVANE_HOME", value}}});
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Out, "Beside.txt\tBeside the program\t\t\t\t\t\n");
@@ -66,9 +67,14 @@ std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> S
   return files;
 }
 
-const std::vector<TArgs> kEveryKindOfCall{
-    {"list"},   {"info", "Kjv.txt"},   {"info", "Rst.txt"}, {"titles", "Rst.txt"},
-    {"titles", "Kjv.txt"}, {"info", "Missing.txt"}, {"bogus"}, {}};
+const std::vector<TArgs> kEveryKindOfCall{{"list"},
+                                          {"info", "Kjv.txt"},
+                                          {"info", "Rst.txt"},
+                                          {"titles", "Rst.txt"},
+                                          {"titles", "Kjv.txt"},
+                                          {"info", "Missing.txt"},
+                                          {"bogus"},
+                                          {}};
 
 TEST_F(CliProgramTest, NeverWritesTheSettingsFiles) {
   auto before = Snapshot(home.Path());

@@ -1,17 +1,26 @@
 // solvane-import on the public-domain Bibles that Debian packages
 // (sword-text-kjv, sword-text-web, sword-text-sparv); skipped where they
-// are not installed. Each module is imported once for all cases, and the
-// files are read back as the library reads them, through solvane-cli.
+// are not installed. The files are read back as the library reads them,
+// through solvane-cli.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <swmgr.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/Utf8.h"
@@ -44,14 +53,7 @@ bool ModulesInstalled() {
 class DebianModulesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!ModulesInstalled()) return;
-    home_ = std::make_unique<test::TTempFolder>();
-    for (const char* name : kModules) {
-      test::TProgramResult result = test::RunProgram(
-          SOLVANE_IMPORT_BINARY, {name, "--out", home_->Path() + "Bibles"});
-      files_[name] = {result.Status, result.Err,
-                      home_->Read("Bibles/" + std::string(name) + ".txt")};
-    }
+    if (ModulesInstalled()) home_ = std::make_unique<test::TTempFolder>();
   }
   static void TearDownTestSuite() {
     files_.clear();
@@ -61,7 +63,15 @@ class DebianModulesTest : public ::testing::Test {
     if (!home_) GTEST_SKIP() << "the Debian SWORD modules are not installed";
   }
 
-  static const TImportedFile& File(const std::string& name) { return files_.at(name); }
+  // The module imported by solvane-import, once for all the cases that
+  // use it.
+  static const TImportedFile& File(const std::string& name) {
+    auto found = files_.find(name);
+    if (found != files_.end()) return found->second;
+    test::TProgramResult result =
+        test::RunProgram(SOLVANE_IMPORT_BINARY, {name, "--out", home_->Path() + "Bibles"});
+    return files_[name] = {result.Status, result.Err, home_->Read("Bibles/" + name + ".txt")};
+  }
 
   // The lines of the file without their CR LF; the case fails when a line
   // does not end so.
@@ -159,13 +169,14 @@ TEST_F(DebianModulesTest, WebVerses) {
 }
 
 // The deuterocanonical books of the WEB (NRSVA versification) land on our
-// numbers; the Letter of Jeremiah is chapter 6 of Baruch there.
+// numbers. The Letter of Jeremiah is chapter 6 of Baruch there, and the
+// module has no text for the Prayer of Azariah, Susanna and Bel.
 TEST_F(DebianModulesTest, WebDeuterocanonicalBooks) {
   std::set<int> books;
   for (const TVerseLine& verse : Verses("engWEB2015eb")) books.insert(std::stoi(verse.Book));
   std::set<int> expected;
   for (int book = 1; book <= 66; ++book) expected.insert(book);
-  expected.insert({67, 68, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84});
+  expected.insert({67, 68, 69, 70, 71, 72, 77, 78, 79, 80, 81, 82, 83, 84});
   EXPECT_EQ(books, expected);
   EXPECT_EQ(Line("engWEB2015eb", "72", "6", "1").rfind("A copy of a letter that Jeremy sent", 0), 0u);
 }
@@ -199,6 +210,61 @@ TEST_F(DebianModulesTest, NoStrayMarkup) {
   }
 }
 
+// Starts solvane-import on the KJV, writing to `folder`.
+pid_t StartKjvImport(const std::string& folder) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(SOLVANE_IMPORT_BINARY, SOLVANE_IMPORT_BINARY, "engKJV2006eb", "--out", folder.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+bool HasEntries(const std::string& folder) {
+  return std::filesystem::directory_iterator(folder) != std::filesystem::directory_iterator();
+}
+
+// SIGTERM once the import writes into the folder, the first moment a
+// half-written file could be left, or when `stopAt` says so.
+void InterruptKjvImport(const std::string& folder, const std::function<bool()>& stopAt) {
+  pid_t pid = StartKjvImport(folder);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (HasEntries(folder) || stopAt()) {
+      kill(pid, SIGTERM);
+      waitpid(pid, &status, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+// Stopped while it writes, the import finishes the file first; stopped
+// before, while it renders, it leaves nothing; it never leaves a temporary
+// file.
+TEST_F(DebianModulesTest, InterruptedImportLeavesTheWholeFileOrNone) {
+  const std::string& whole = File("engKJV2006eb").Bytes;
+  std::chrono::steady_clock::duration untilWriting{};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    test::TTempFolder writing;
+    const auto start = std::chrono::steady_clock::now();
+    InterruptKjvImport(writing.Path(), [] { return false; });
+    untilWriting = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(writing.Entries(), std::set<std::string>{"engKJV2006eb.txt"});
+    EXPECT_TRUE(writing.Read("engKJV2006eb.txt") == whole);
+  }
+  test::TTempFolder rendering;
+  const auto start = std::chrono::steady_clock::now();
+  InterruptKjvImport(rendering.Path(), [&] {
+    return std::chrono::steady_clock::now() - start > untilWriting / 2;
+  });
+  EXPECT_TRUE(rendering.Entries().empty());
+}
+
 struct TReadBack {
   const char* Module;
   const char* Name;
@@ -208,7 +274,7 @@ struct TReadBack {
 std::string Books(bool apocrypha) {
   std::string books = "1";
   for (int book = 2; book <= 66; ++book) books += "," + std::to_string(book);
-  if (apocrypha) books += ",67,68,69,70,71,72,74,75,76,77,78,79,80,81,82,83,84";
+  if (apocrypha) books += ",67,68,69,70,71,72,77,78,79,80,81,82,83,84";
   return books;
 }
 

@@ -6,6 +6,7 @@
 #include <rawtext.h>
 #include <versekey.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@
 namespace solvane::test {
 
 struct TFakeVerse {
+  TFakeVerse(std::string reference, std::string raw, std::string linkedTo = "")
+      : Reference(std::move(reference)), Raw(std::move(raw)), LinkedTo(std::move(linkedTo)) {}
+
   std::string Reference;  // OSIS, "Gen.1.1"
   std::string Raw;        // the entry as the module stores it
   std::string LinkedTo;   // when not empty: the verse whose entry this one shares
@@ -37,8 +41,29 @@ class TFakeSwordLibrary : public TTempFolder {
                 const std::string& entries, const std::vector<TFakeVerse>& verses) {
     const std::string data = "modules/texts/rawtext/bible" + std::to_string(modules_ + 1) + "/";
     MakeFolder(data);
-    sword::RawText::createModule((Path() + data).c_str(), versification.c_str());
-    sword::RawText module((Path() + data).c_str(), nullptr, nullptr, nullptr, sword::ENC_UNKNOWN,
+    WriteVerses(Path() + data, versification, verses);
+    // SWORD makes its files readable by their owner only; a case that gives
+    // up root must still read them.
+    for (const auto& file : std::filesystem::directory_iterator(Path() + data)) {
+      std::filesystem::permissions(file.path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_write |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    }
+    AddConfig(name, "DataPath=./" + data + "\nModDrv=RawText\nVersification=" + versification +
+                        "\n" + entries);
+  }
+
+  // The environment that makes a program see this library only.
+  TEnvironment Environment() const {
+    return {{"SWORD_PATH", Path()}, {"HOME", Path()}};
+  }
+
+ private:
+  static void WriteVerses(const std::string& data, const std::string& versification,
+                          const std::vector<TFakeVerse>& verses) {
+    sword::RawText::createModule(data.c_str(), versification.c_str());
+    sword::RawText module(data.c_str(), nullptr, nullptr, nullptr, sword::ENC_UNKNOWN,
                           sword::DIRECTION_LTR, sword::FMT_UNKNOWN, nullptr,
                           versification.c_str());
     for (const TFakeVerse& verse : verses) {
@@ -52,16 +77,8 @@ class TFakeSwordLibrary : public TTempFolder {
         module.linkEntry(&source);
       }
     }
-    AddConfig(name, "DataPath=./" + data + "\nModDrv=RawText\nVersification=" + versification +
-                        "\n" + entries);
   }
 
-  // The environment that makes a program see this library only.
-  TEnvironment Environment() const {
-    return {{"SWORD_PATH", Path()}, {"HOME", Path()}};
-  }
-
- private:
   int modules_ = 0;
 };
 

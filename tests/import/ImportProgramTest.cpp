@@ -103,7 +103,7 @@ TEST_F(ImportProgramTest, WritesAGbfModule) {
 
 TEST_F(ImportProgramTest, FindsModulesByNameInAnyCaseOrByAbbreviation) {
   AddGbfBible();
-  for (const std::string& name : {"tiny", "TINY", "tny"}) {
+  for (std::string name : {"tiny", "TINY", "tny"}) {
     test::TProgramResult result = Run({name, "--out=" + out.Path()});
     EXPECT_EQ(result.Status, 0) << name << result.Err;
     EXPECT_EQ(out.Read("Tiny.txt"), kTinyModule) << name;

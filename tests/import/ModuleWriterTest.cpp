@@ -59,7 +59,7 @@ TEST(ModuleFileNameTest, NamesStayInTheFolder) {
       {"../../etc/passwd", "______etc_passwd.txt"},
       {".hidden", "_hidden.txt"},
       {"a b\\c:d", "a_b_c_d.txt"},
-      {"\xC3\x9Cber", "__ber.txt"},
+      {"\xC3\x9C" "ber", "__ber.txt"},
       {"", "module.txt"},
       {std::string(300, 'x'), std::string(100, 'x') + ".txt"},
   };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace solvane::import {
@@ -22,6 +23,21 @@ class VerseTextTest : public ::testing::TestWithParam<TVerseCase> {};
 
 TEST_P(VerseTextTest, Renders) {
   EXPECT_EQ(RenderVerseText(GetParam().Raw, GetParam().Markup), GetParam().Expected);
+}
+
+// "added words in brackets" gives the case name AddedWordsInBrackets.
+std::string CaseName(const ::testing::TestParamInfo<TVerseCase>& info) {
+  std::string name;
+  bool upper = true;
+  for (const char* c = info.param.What; *c; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(*c))) {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+    upper = false;
+  }
+  return name;
 }
 
 constexpr auto kOsis = TSourceMarkup::Osis;
@@ -50,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<w>God</w><note placement="foot">Elohim</note><w>created</w>)",
                    "God created"},
         TVerseCase{"a footnote before an opening quotation mark", kOsis,
-                   "said,<note>n</note>\xE2\x80\x9CA forest", "said, \xE2\x80\x9C" "A forest"},
+                   "said,<note>n</note>\xE2\x80\x9C" "A forest", "said, \xE2\x80\x9C" "A forest"},
         TVerseCase{"a footnote before closing punctuation", kOsis,
                    "offspring.<note>n</note>\xE2\x80\x9D and gerahs<note>n</note>);",
                    "offspring.\xE2\x80\x9D and gerahs);"},
@@ -89,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"soft hyphens go", kOsis, "Je\xC2\xADhovah", "Jehovah"},
         TVerseCase{"bytes that are not UTF-8 become U+FFFD", kOsis, "caf\xE9",
                    "caf\xEF\xBF\xBD"},
-        TVerseCase{"an empty verse", kOsis, R"(<note>only a note</note> <l eID="x"/>)", ""}));
+        TVerseCase{"an empty verse", kOsis, R"(<note>only a note</note> <l eID="x"/>)", ""}),
+    CaseName);
 
 constexpr auto kThml = TSourceMarkup::Thml;
 
@@ -106,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "a b c d e"},
         TVerseCase{"names in either case", kThml, "<I>x</i> <EM>y</EM>", "<i>x</i> <i>y</i>"},
         TVerseCase{"the named characters of HTML", kThml, "&Eacute;sa&uuml; &mdash; &hellip;",
-                   "\xC3\x89sa\xC3\xBC \xE2\x80\x94 \xE2\x80\xA6"}));
+                   "\xC3\x89sa\xC3\xBC \xE2\x80\x94 \xE2\x80\xA6"}),
+    CaseName);
 
 constexpr auto kGbf = TSourceMarkup::Gbf;
 
@@ -120,12 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "In the beginning"},
         TVerseCase{"line and paragraph marks separate words", kGbf, "a<CL>b<CM>c", "a b c"},
         TVerseCase{"characters given by their code", kGbf, "caf<CA233> 1<CG>0", "caf\xC3\xA9 1>0"},
-        TVerseCase{"words of Christ are plain text", kGbf, "<FR>Follow me<Fr>.", "Follow me."}));
+        TVerseCase{"words of Christ are plain text", kGbf, "<FR>Follow me<Fr>.", "Follow me."}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, VerseTextTest,
     ::testing::Values(TVerseCase{"only the blanks change", TSourceMarkup::Plain,
-                                 "a\tb\r\nc &amp; d  ", "a b c &amp; d"}));
+                                 "a\tb\r\nc &amp; d  ", "a b c &amp; d"}),
+    CaseName);
 
 }  // namespace
 }  // namespace solvane::import

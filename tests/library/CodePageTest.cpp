@@ -13,9 +13,9 @@ namespace {
 
 TEST(CharsetToCodePageTest, MapsFontCharacterSetsToCodePages) {
   const std::vector<std::pair<int, uint32_t>> cases{
-      {0, 1252},   {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
-      {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-      {204, 1251}, {222, 874},  {238, 1250}};
+      {0, 1252},   {128, 932},  {129, 949},  {130, 1361}, {134, 936},
+      {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
+      {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}};
   for (const auto& [charset, codePage] : cases)
     EXPECT_EQ(CharsetToCodePage(static_cast<uint8_t>(charset)), codePage) << charset;
 }
@@ -31,15 +31,21 @@ TEST(CharsetToCodePageTest, EveryOtherSetIsTheSystemCodePage) {
 }
 
 TEST(EncodingTableTest, FifteenRowsInMenuOrder) {
-  const std::vector<std::pair<std::string, int>> expected{
-      {"Arabic", 178},           {"Baltic", 186},
-      {"Central European", 238}, {"Chinese Simplified", 134},
-      {"Chinese Traditional", 136}, {"Cyrillic", 204},
-      {"Default", 1},            {"Greek", 161},
-      {"Hebrew", 177},           {"Japanese", 128},
-      {"Korean (Johab)", 130},   {"Korean (Wansung)", 129},
-      {"Thai", 222},             {"Turkish", 162},
-      {"Western European", 0}};
+  const std::vector<std::pair<std::string, int>> expected{{"Arabic", 178},
+                                                          {"Baltic", 186},
+                                                          {"Central European", 238},
+                                                          {"Chinese Simplified", 134},
+                                                          {"Chinese Traditional", 136},
+                                                          {"Cyrillic", 204},
+                                                          {"Default", 1},
+                                                          {"Greek", 161},
+                                                          {"Hebrew", 177},
+                                                          {"Japanese", 128},
+                                                          {"Korean (Johab)", 130},
+                                                          {"Korean (Wansung)", 129},
+                                                          {"Thai", 222},
+                                                          {"Turkish", 162},
+                                                          {"Western European", 0}};
   ASSERT_EQ(EncodingTable.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(EncodingTable[i].Name, expected[i].first) << i;
@@ -53,21 +59,21 @@ TEST(EncodingTableTest, FifteenRowsInMenuOrder) {
 // One letter of each offered set, written in the code page of that set.
 TEST(EncodeToCodePageTest, EveryOfferedSetWritesItsOwnLetters) {
   const std::vector<std::tuple<int, std::u16string, std::string>> cases{
-      {178, u"\x0628", "\xC8"},              // Arabic beh
-      {186, u"\x0101", "\xE2"},              // Latvian a with macron
-      {238, u"\x0105", "\xB9"},              // Polish a with ogonek
-      {134, u"\x4E2D", "\xD6\xD0"},          // Chinese zhong, simplified
-      {136, u"\x4E2D", "\xA4\xA4"},          // Chinese zhong, traditional
-      {204, u"\x0416\x0436", "\xC6\xE6"},    // Cyrillic Zhe, zhe
-      {1, u"\x0416", "\xD0\x96"},            // the system code page: UTF-8
-      {161, u"\x03A9", "\xD9"},              // Greek Omega
-      {177, u"\x05D0", "\xE0"},              // Hebrew alef
-      {128, u"\x3042", "\x82\xA0"},          // Hiragana a
-      {130, u"\xAC00", "\x88\x61"},          // Hangul ga, Johab
-      {129, u"\xAC00", "\xB0\xA1"},          // Hangul ga, Wansung
-      {222, u"\x0E01", "\xA1"},              // Thai ko kai
-      {162, u"\x011F\x015F", "\xF0\xFE"},    // Turkish g with breve, s with cedilla
-      {0, u"\x00E9", "\xE9"},                // e with acute
+      {178, u"\x0628", "\xC8"},            // Arabic beh
+      {186, u"\x0101", "\xE2"},            // Latvian a with macron
+      {238, u"\x0105", "\xB9"},            // Polish a with ogonek
+      {134, u"\x4E2D", "\xD6\xD0"},        // Chinese zhong, simplified
+      {136, u"\x4E2D", "\xA4\xA4"},        // Chinese zhong, traditional
+      {204, u"\x0416\x0436", "\xC6\xE6"},  // Cyrillic Zhe, zhe
+      {1, u"\x0416", "\xD0\x96"},          // the system code page: UTF-8
+      {161, u"\x03A9", "\xD9"},            // Greek Omega
+      {177, u"\x05D0", "\xE0"},            // Hebrew alef
+      {128, u"\x3042", "\x82\xA0"},        // Hiragana a
+      {130, u"\xAC00", "\x88\x61"},        // Hangul ga, Johab
+      {129, u"\xAC00", "\xB0\xA1"},        // Hangul ga, Wansung
+      {222, u"\x0E01", "\xA1"},            // Thai ko kai
+      {162, u"\x011F\x015F", "\xF0\xFE"},  // Turkish g with breve, s with cedilla
+      {0, u"\x00E9", "\xE9"},              // e with acute
   };
   for (const auto& [charset, wide, bytes] : cases)
     EXPECT_EQ(EncodeToCodePage(wide, CharsetToCodePage(static_cast<uint8_t>(charset))), bytes)
@@ -75,11 +81,11 @@ TEST(EncodeToCodePageTest, EveryOfferedSetWritesItsOwnLetters) {
 }
 
 TEST(EncodeToCodePageTest, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
-  EXPECT_EQ(EncodeToCodePage(u"A\x4E2D" "B", 1251), "A?B");
+  EXPECT_EQ(EncodeToCodePage(u"A\u4E2DB", 1251), "A?B");
   EXPECT_EQ(EncodeToCodePage(u"\xD83D\xDE00", 1251), "?");  // one character, one mark
   EXPECT_EQ(EncodeToCodePage(u"\x0416", 1252), "?");
-  EXPECT_EQ(EncodeToCodePage(u"x\xD800" "y", 1251), "x?y");  // a lone surrogate
-  EXPECT_EQ(EncodeToCodePage(u"\x0416", 99999), "?");        // a code page we do not have
+  EXPECT_EQ(EncodeToCodePage(u"x\xD800y", 1251), "x?y");  // a lone surrogate
+  EXPECT_EQ(EncodeToCodePage(u"\x0416", 99999), "?");     // a code page we do not have
   EXPECT_EQ(EncodeToCodePage(u"", 1251), "");
   EXPECT_EQ(EncodeToCodePage(u"plain", 1251), "plain");
 }
@@ -97,14 +103,15 @@ TEST(DecodeFromCodePageTest, ReadsTheBytesOfACodePage) {
 }
 
 TEST(DecodeFromCodePageTest, WhatStartsNoCharacterBecomesAReplacement) {
-  EXPECT_EQ(DecodeFromCodePage("a\x82", 932), u"a\xFFFD");        // a lead byte at the end
-  EXPECT_EQ(DecodeFromCodePage("\x82\x20" "b", 932), u"\xFFFD b");  // no such pair
-  EXPECT_EQ(DecodeFromCodePage("a\xC6", 99999), u"a\xFFFD");      // a code page we lack
+  EXPECT_EQ(DecodeFromCodePage("a\x82", 932), u"a\xFFFD");  // a lead byte at the end
+  EXPECT_EQ(DecodeFromCodePage("\x82 z", 932),
+            u"\uFFFD z");                                     // no such pair
+  EXPECT_EQ(DecodeFromCodePage("a\xC6", 99999), u"a\xFFFD");  // a code page we lack
 }
 
 TEST(SystemCodePageTest, ConvertsWithUtf8) {
-  EXPECT_EQ(WideToSystem(u"\x0416" "b"), "\xD0\x96" "b");
-  EXPECT_EQ(SystemToWide("\xD0\x96" "b"), u"\x0416" "b");
+  EXPECT_EQ(WideToSystem(u"\u0416z"), "\xD0\x96z");
+  EXPECT_EQ(SystemToWide("\xD0\x96z"), u"\u0416z");
   EXPECT_EQ(SystemToWide("\xC6\xE6"), u"\xFFFD\xFFFD");
 }
 

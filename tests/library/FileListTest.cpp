@@ -14,8 +14,8 @@ using TNames = std::vector<std::string>;
 class FileListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"kjv.txt", "KJV2.TXT", "notes.Txt", "readme.md", "x.txt.bak",
-                             "a.b.txt", ".txt", "txt"})
+    for (const char* name :
+         {"kjv.txt", "KJV2.TXT", "notes.Txt", "readme.md", "x.txt.bak", "a.b.txt", ".txt", "txt"})
       folder.Write(std::string("Bibles/") + name, "#name\tx\r\n");
     folder.MakeFolder("Bibles/folder.txt");
   }
@@ -49,8 +49,8 @@ TEST_F(FileListTest, AMissingFolderGivesNoNames) {
 TEST_F(FileListTest, ListFilesAppendsUpFirstNamesWithOrWithoutExtension) {
   TNames list{"kept"};
   ListFiles(Mask("*.txt"), list, true);
-  EXPECT_EQ(list, (TNames{"kept", ".txt", "KJV2.TXT", "A.b.txt", "Folder.txt", "Kjv.txt",
-                          "Notes.Txt"}));
+  EXPECT_EQ(list,
+            (TNames{"kept", ".txt", "KJV2.TXT", "A.b.txt", "Folder.txt", "Kjv.txt", "Notes.Txt"}));
   list.clear();
   ListFiles(Mask("*.txt"), list, false);
   EXPECT_EQ(list, (TNames{"", "KJV2", "A.b", "Folder", "Kjv", "Notes"}));

@@ -17,20 +17,35 @@ namespace {
 using namespace std::string_literals;
 using test::MakeCurrent;
 
+const std::string kNul(1, '\0');
+const std::string kEof(1, kEndOfFileByte);
+
 TEST(BookPrefixTest, FirstOneOrTwoCharacters) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"5\t1\t1\tx", "5"}, {"12\t1", "12"}, {"123\t1", "12"}, {"5", ""},
-      {"", ""},            {" 5\t1", " 5"}, {"\t5", "\t5"},   {"ab", "ab"}};
+      {"5\t1\t1\tx", "5"}, {"12\t1", "12"}, {"123\t1", "12"}, {"5", ""}, {"", ""},
+      {" 5\t1", " 5"},     {"\t5", "\t5"},  {"ab", "ab"}};
   for (const auto& [line, prefix] : cases) EXPECT_EQ(BookPrefix(line), prefix) << line;
 }
 
 TEST(VerseLineBookTest, BookNumberFromThePrefix) {
-  const std::vector<std::pair<std::string, int>> cases{
-      {"5\t1\t1\tx", 5},  {"12\t1\t1\tx", 12}, {"123\t1\t1\tx", 12}, {"87\t1\t1\tx", 0},
-      {"0\t1\t1\tx", 0},  {"86\t1\t1\tx", 86}, {"1\t", 1},           {" 5\t1\t1\tx", 5},
-      {"\t5\t1\tx", 5},   {"-1\t1\t1\tx", 0},  {"#name\tx", 0},      {"5", 0},
-      {"", 0},            {"a\t1\t1\tx", 0},   {"4 2\t", 4},         {"$F\t1\t1\tx", 15},
-      {"\0" "5\t1"s, 5},  {"5\0\t1"s, 5}};
+  const std::vector<std::pair<std::string, int>> cases{{"5\t1\t1\tx", 5},
+                                                       {"12\t1\t1\tx", 12},
+                                                       {"123\t1\t1\tx", 12},
+                                                       {"87\t1\t1\tx", 0},
+                                                       {"0\t1\t1\tx", 0},
+                                                       {"86\t1\t1\tx", 86},
+                                                       {"1\t", 1},
+                                                       {" 5\t1\t1\tx", 5},
+                                                       {"\t5\t1\tx", 5},
+                                                       {"-1\t1\t1\tx", 0},
+                                                       {"#name\tx", 0},
+                                                       {"5", 0},
+                                                       {"", 0},
+                                                       {"a\t1\t1\tx", 0},
+                                                       {"4 2\t", 4},
+                                                       {"$F\t1\t1\tx", 15},
+                                                       {kNul + "5\t1", 5},
+                                                       {"5\0\t1"s, 5}};
   for (const auto& [line, book] : cases) EXPECT_EQ(VerseLineBook(line), book) << line;
 }
 
@@ -60,7 +75,8 @@ TEST(FileVerseLinesTest, FilesRawLinesByBookInFileOrder) {
       "87\t1\t1\tno book\r\n"
       "0\t1\t1\tno book\r\n"
       "40\t1\t3\tthird\r\n");
-  EXPECT_EQ(bible.Lines[40], (TBookLines{"40\t1\t1\tfirst", "40\t1\t2\tsecond", "40\t1\t3\tthird"}));
+  EXPECT_EQ(bible.Lines[40],
+            (TBookLines{"40\t1\t1\tfirst", "40\t1\t2\tsecond", "40\t1\t3\tthird"}));
   EXPECT_EQ(bible.Lines[5], TBookLines{" 5\t1\t1\t five "});
   EXPECT_EQ(bible.Lines[1], TBookLines{"1\t1\t1\tgen"});
   EXPECT_EQ(bible.Lines[12], TBookLines{"123\t1\t1\tbook twelve"});
@@ -164,11 +180,11 @@ TEST(FileVerseLinesTest, LineEndsAndSpecialBytes) {
   RBible cr = Filed("2\t1\t1\ta\r3\t1\t1\tb\r");
   EXPECT_EQ(cr.Lines[2], TBookLines{"2\t1\t1\ta"});
   EXPECT_EQ(cr.Lines[3], TBookLines{"3\t1\t1\tb"});
-  RBible eof = Filed("2\t1\t1\ta\r\n\x1a" "3\t1\t1\tb\r\n");
+  RBible eof = Filed("2\t1\t1\ta\r\n" + kEof + "3\t1\t1\tb\r\n");
   EXPECT_TRUE(eof.Lines[3].empty());
-  RBible nul = Filed("2\t1\t1\ta\0b\r\n\0" "3\t1\t1\tc\r\n"s);
+  RBible nul = Filed("2\t1\t1\ta\0b\r\n"s + kNul + "3\t1\t1\tc\r\n");
   EXPECT_EQ(nul.Lines[2], TBookLines{"2\t1\t1\ta\0b"s});
-  EXPECT_EQ(nul.Lines[3], TBookLines{"\0" "3\t1\t1\tc"s});
+  EXPECT_EQ(nul.Lines[3], TBookLines{kNul + "3\t1\t1\tc"});
 }
 
 class LoadBibleTest : public test::TLibraryTest {};
@@ -231,8 +247,7 @@ TEST_F(LoadBibleTest, FiftyMegabytesWithoutALineEnd) {
   home.WriteModule("long.txt", text);
   home.WriteModule("long_header.txt", "#name\t" + std::string(kSize, 'n'));
   LibraryStartup();
-  EXPECT_EQ(test::Module("Long_header.txt").Name,
-            std::string(kNameCapacity, 'n'));
+  EXPECT_EQ(test::Module("Long_header.txt").Name, std::string(kNameCapacity, 'n'));
   RBible& bible = MakeCurrent("Long.txt");
   EXPECT_EQ(bible.Name, "Long");
   LoadBible();

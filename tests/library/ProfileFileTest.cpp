@@ -52,7 +52,8 @@ TEST(ProfileFileTest, ForeignLinesAreNoKeys) {
 }
 
 TEST(ProfileFileTest, LineEndsOfAnySystem) {
-  for (const char* text : {"[S]\r\nA=1\r\nB=2\r\n", "[S]\nA=1\nB=2\n", "[S]\rA=1\rB=2", "[S]\r\nA=1\nB=2\r"}) {
+  for (const char* text :
+       {"[S]\r\nA=1\r\nB=2\r\n", "[S]\nA=1\nB=2\n", "[S]\rA=1\rB=2", "[S]\r\nA=1\nB=2\r"}) {
     TProfileFile file("x.ini", text);
     EXPECT_EQ(file.ReadInteger("S", "A", 0), 1) << text;
     EXPECT_EQ(file.ReadInteger("S", "B", 0), 2) << text;
@@ -67,11 +68,13 @@ TEST(ProfileFileTest, IntegersAndBooleans) {
     bool BoolFalse;   // with default false
   };
   const std::vector<TCase> cases{
-      {"0", 0, false, false},        {"1", 1, true, true},         {"2", 2, true, true},
-      {"-5", -5, true, true},        {"260", 260, true, true},     {"0x0C", 12, true, true},
-      {"0X0c", 12, true, true},      {"$0C", 12, true, true},      {" 7 ", 7, true, true},
-      {"yes", -1, true, false},      {"", -1, true, false},        {"12abc", -1, true, false},
-      {"0x", -1, true, false},       {"99999999999", -1, true, false},
+      {"0", 0, false, false},   {"1", 1, true, true},
+      {"2", 2, true, true},     {"-5", -5, true, true},
+      {"260", 260, true, true}, {"0x0C", 12, true, true},
+      {"0X0c", 12, true, true}, {"$0C", 12, true, true},
+      {" 7 ", 7, true, true},   {"yes", -1, true, false},
+      {"", -1, true, false},    {"12abc", -1, true, false},
+      {"0x", -1, true, false},  {"99999999999", -1, true, false},
   };
   for (const TCase& c : cases) {
     TProfileFile file("x.ini", "[S]\r\nKey=" + c.Value + "\r\n");
@@ -89,7 +92,7 @@ TEST(ProfileFileTest, AValueIsCutToTheBuffer) {
 TEST(ProfileFileTest, WritesKeepEveryOtherLine) {
   TProfileFile file("units.ini", kSample);
   EXPECT_FALSE(file.Modified());
-  file.WriteBool("kjv.txt", "DefaultFont", true);  // replaced where it stands
+  file.WriteBool("kjv.txt", "DefaultFont", true);   // replaced where it stands
   file.WriteString("Kjv.txt", "TitlesLang", "ru");  // new: after the section's last line
   file.WriteInteger("Other.txt", "TitlesSize", 11);
   file.WriteInteger("New.txt", "Charset", 204);  // new section at the end
@@ -135,8 +138,8 @@ TEST(ProfileFileTest, ReadsSeeEveryEarlierWriteInAnyOrder) {
   const char initial[] =
       "[Web.txt]\r\nCompare=1\r\n\r\n\r\n[Kjv.txt]\r\n\r\n[Rst.txt]\r\nFontName=x\r\n"
       "[kjv.txt]\r\nCompare=5\r\n";
-  std::map<std::pair<std::string, std::string>, std::string> model{
-      {{"web.txt", "compare"}, "1"}, {{"rst.txt", "fontname"}, "x"}};
+  std::map<std::pair<std::string, std::string>, std::string> model{{{"web.txt", "compare"}, "1"},
+                                                                   {{"rst.txt", "fontname"}, "x"}};
   TProfileFile file("units.ini", initial);
   std::mt19937 random(7);
   auto pick = [&](const std::vector<std::string>& from) {

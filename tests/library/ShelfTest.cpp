@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "library/AppPath.h"
 #include "library/BibleText.h"
 #include "library/Shelf.h"
-#include "support/TempHome.h"
 #include "support/Child.h"
+#include "support/RandomBytes.h"
+#include "support/TempHome.h"
 
 namespace solvane {
 namespace {
@@ -33,7 +35,8 @@ class ShelfTest : public test::TLibraryTest {};
 
 TEST_F(ShelfTest, NamesOfModulesWithoutNameLines) {
   home.WriteModule("kjv.txt", "1\t1\t1\tIn the beginning\r\n");
-  home.WriteModule("Russian_utf8.txt", "1\t1\t1\t\xD0\x92 \xD0\xBD\xD0\xB0\xD1\x87\xD0\xB0\xD0\xBB\xD0\xB5\r\n");
+  home.WriteModule("Russian_utf8.txt",
+                   "1\t1\t1\t\xD0\x92 \xD0\xBD\xD0\xB0\xD1\x87\xD0\xB0\xD0\xBB\xD0\xB5\r\n");
   home.WriteModule("my_new_bible.txt", "");
   LibraryStartup();
   EXPECT_EQ(Module("Kjv.txt").Name, "Kjv");
@@ -76,9 +79,14 @@ TEST_F(ShelfTest, TheFileIsOpenedByItsNameOnDisk) {
 }
 
 TEST_F(ShelfTest, SortsByNameWithoutAsciiCase) {
-  for (const auto& [file, name] : std::vector<std::pair<std::string, std::string>>{
-           {"1.txt", "beta"}, {"2.txt", "Alpha"}, {"3.txt", "alpha2"}, {"4.txt", "Gamma"},
-           {"5.txt", "_under"}, {"6.txt", "\xD0\x90zbuka"}, {"7.txt", "ALPHA"}})
+  for (const auto& [file, name] :
+       std::vector<std::pair<std::string, std::string>>{{"1.txt", "beta"},
+                                                        {"2.txt", "Alpha"},
+                                                        {"3.txt", "alpha2"},
+                                                        {"4.txt", "Gamma"},
+                                                        {"5.txt", "_under"},
+                                                        {"6.txt", "\xD0\x90zbuka"},
+                                                        {"7.txt", "ALPHA"}})
     home.WriteModule(file, "#name\t" + name + "\r\n");
   LibraryStartup();
   // Equal names keep the order of their files' names.
@@ -99,15 +107,22 @@ struct TCompareCase {
 };
 
 TEST(CompareBibleNamesTest, ComparesBytesWithAsciiLettersUpperCased) {
-  const std::vector<TCompareCase> cases{
-      {"abc", "ABC", 0},  {"King James", "king james", 0}, {"ab", "abc", -1},
-      {"abc", "ab", 1},   {"b", "A", 1},                   {"a", "B", -1},
-      {"", "", 0},        {"", "a", -1},
-      // '_' lies between the upper- and lower-case letters: the order shows
-      // that letters are compared as upper case.
-      {"_x", "ax", 1},    {"_x", "AX", 1},
-      // National bytes compare by value, as unsigned bytes.
-      {"\xC0", "z", 1},   {"\xE0", "\xC0", 1},            {"\xE0", "\xE0", 0}};
+  const std::vector<TCompareCase> cases{{"abc", "ABC", 0},
+                                        {"King James", "king james", 0},
+                                        {"ab", "abc", -1},
+                                        {"abc", "ab", 1},
+                                        {"b", "A", 1},
+                                        {"a", "B", -1},
+                                        {"", "", 0},
+                                        {"", "a", -1},
+                                        // '_' lies between the upper- and lower-case letters: the
+                                        // order shows that letters are compared as upper case.
+                                        {"_x", "ax", 1},
+                                        {"_x", "AX", 1},
+                                        // National bytes compare by value, as unsigned bytes.
+                                        {"\xC0", "z", 1},
+                                        {"\xE0", "\xC0", 1},
+                                        {"\xE0", "\xE0", 0}};
   for (const TCompareCase& c : cases) {
     RBible a, b;
     a.Name = c.A;
@@ -146,6 +161,32 @@ TEST_F(ShelfTest, AMissingBiblesFolderGivesAnEmptyShelf) {
   LibraryStartup();
   EXPECT_EQ(Shelf->Count(), 0);
   EXPECT_EQ(CurrentBible, 0);
+}
+
+TEST_F(ShelfTest, AFileNamedBiblesGivesAnEmptyShelf) {
+  std::filesystem::remove_all(home.Path() + "Bibles");
+  home.Write("Bibles", "1\t1\t1\tnot a folder\r\n");
+  LibraryStartup();
+  EXPECT_EQ(Shelf->Count(), 0);
+}
+
+TEST_F(ShelfTest, ALinkToNothingIsDropped) {
+  home.WriteModule("kjv.txt", "#name\tKJV\r\n");
+  std::filesystem::create_symlink(home.Path() + "missing.txt", home.ModulePath("dangling.txt"));
+  std::filesystem::create_symlink(home.ModulePath("kjv.txt"), home.ModulePath("linked.txt"));
+  LibraryStartup();
+  EXPECT_EQ(ShelfFileNames(), (TNames{"Kjv.txt", "Linked.txt"}));
+}
+
+TEST_F(ShelfTest, AnEmptyFileIsAModuleWithoutBooks) {
+  home.WriteModule("empty.txt", "");
+  LibraryStartup();
+  RBible& bible = MakeCurrent("Empty.txt");
+  EXPECT_EQ(bible.Name, "Empty");
+  LoadBible();
+  EXPECT_TRUE(bible.Loaded);
+  EXPECT_FALSE(bible.HasOT || bible.HasNT || bible.HasApocrypha);
+  EXPECT_EQ(bible.TextColumn, 3);
 }
 
 TEST_F(ShelfTest, AFolderNamedLikeAModuleIsDropped) {
@@ -200,13 +241,7 @@ TEST_F(ShelfTest, ShelfListOwnsItsRecordsInOrder) {
 }
 
 TEST_F(ShelfTest, AFileOfRandomBytesStartsAndLoads) {
-  std::string bytes(1 << 20, '\0');
-  uint32_t state = 12345;
-  for (char& c : bytes) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>(state >> 24);
-  }
-  home.WriteModule("noise.txt", bytes);
+  home.WriteModule("noise.txt", test::RandomBytes(1 << 20, 12345));
   LibraryStartup();
   RBible& bible = MakeCurrent("Noise.txt");
   EXPECT_LE(bible.Name.size(), kNameCapacity);

@@ -67,9 +67,9 @@ const std::vector<TLineCase> kLineCases{
     {"\r", {""}},
     {"\r\n", {""}},
     {"", {}},
-    {"a\x1a" "b\r\nc", {"a"}},
+    {"a\x1az\r\nc", {"a"}},
     {"a\r\n\x1a\r\nb", {"a"}},
-    {"\x1a" "a", {}},
+    {"\x1az", {}},
     {"a\r\x1a", {"a"}},
     {"a\0b\r\nc\0"s, {"a\0b"s, "c\0"s}},
 };

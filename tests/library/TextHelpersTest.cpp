@@ -16,6 +16,8 @@ struct TIntCase {
   int32_t Expected;
 };
 
+void PrintTo(const TIntCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.Text); }
+
 class MyStrToIntTest : public ::testing::TestWithParam<TIntCase> {};
 
 TEST_P(MyStrToIntTest, ReadsTheWholeTrimmedTextOrGivesZero) {
@@ -30,26 +32,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TIntCase{"007", 7}, TIntCase{"2147483647", 2147483647},
                       TIntCase{"-2147483648", -2147483647 - 1},
                       // Blanks are every byte up to 32, control bytes and NUL included.
-                      TIntCase{"\t\r\n5\x01\x1f", 5}, TIntCase{"4\0"s, 4}, TIntCase{"\0" "4"s, 4},
+                      TIntCase{"\t\r\n5\x01\x1f", 5}, TIntCase{"4\0"s, 4},
+                      TIntCase{std::string{'\0', '4'}, 4},
                       // Hexadecimal fills 32 bits as a bit pattern.
                       TIntCase{"$FFFFFFFF", -1}, TIntCase{"0x80000000", -2147483647 - 1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NotNumbers, MyStrToIntTest,
-    ::testing::Values(TIntCase{"12a", 0}, TIntCase{"", 0}, TIntCase{"   ", 0},
-                      TIntCase{"4 2", 0}, TIntCase{"12345678901", 0},
-                      TIntCase{"2147483648", 0}, TIntCase{"-2147483649", 0},
-                      TIntCase{"$100000000", 0}, TIntCase{"-", 0}, TIntCase{"+", 0},
-                      TIntCase{"$", 0}, TIntCase{"0x", 0}, TIntCase{"x", 0},
-                      TIntCase{"-$1F", 0}, TIntCase{"+0x1F", 0}, TIntCase{"$1G", 0},
-                      TIntCase{"1.5", 0}, TIntCase{"--1", 0}, TIntCase{"4\0" "2"s, 0}));
+INSTANTIATE_TEST_SUITE_P(NotNumbers, MyStrToIntTest,
+                         ::testing::Values(TIntCase{"12a", 0}, TIntCase{"", 0}, TIntCase{"   ", 0},
+                                           TIntCase{"4 2", 0}, TIntCase{"12345678901", 0},
+                                           TIntCase{"2147483648", 0}, TIntCase{"-2147483649", 0},
+                                           TIntCase{"$100000000", 0}, TIntCase{"-", 0},
+                                           TIntCase{"+", 0}, TIntCase{"$", 0}, TIntCase{"0x", 0},
+                                           TIntCase{"x", 0}, TIntCase{"-$1F", 0},
+                                           TIntCase{"+0x1F", 0}, TIntCase{"$1G", 0},
+                                           TIntCase{"1.5", 0}, TIntCase{"--1", 0},
+                                           TIntCase{std::string{'4', '\0', '2'}, 0}));
 
 TEST(UpFirstTest, UpperCasesOnlyAnAsciiFirstLetter) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"kjv.txt", "Kjv.txt"},   {"Kjv.txt", "Kjv.txt"},   {"z", "Z"},
-      {"a", "A"},               {"1kjv.txt", "1kjv.txt"}, {"_kjv.txt", "_kjv.txt"},
-      {"{x", "{x"},             {"`x", "`x"},             {"\xD0\xB1ible", "\xD0\xB1ible"},
-      {"\xE0\xE1", "\xE0\xE1"}, {"kJV", "KJV"}};
+      {"kjv.txt", "Kjv.txt"},           {"Kjv.txt", "Kjv.txt"},   {"z", "Z"},    {"a", "A"},
+      {"1kjv.txt", "1kjv.txt"},         {"_kjv.txt", "_kjv.txt"}, {"{x", "{x"},  {"`x", "`x"},
+      {"\xD0\xB1ible", "\xD0\xB1ible"}, {"\xE0\xE1", "\xE0\xE1"}, {"kJV", "KJV"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(UpFirst(text), expected) << text;
 }
 
@@ -102,7 +105,7 @@ TEST(SplitTabsTest, CutsAtEveryTabAndTrimsBlanks) {
       {"a\t", {"a", ""}},
       {"\t", {"", ""}},
       {"\t\t", {"", "", ""}},
-      {" \x01" "a b\x1f ", {"a b"}},
+      {" \x01\x02 x y\x1f ", {"x y"}},
       {"\r\n1\r\n\t2\n", {"1", "2"}},
       {"a\0b\t\0c\0"s, {"a\0b"s, "c"}},
       {"\xD0\x96 \t \xD0\x96", {"\xD0\x96", "\xD0\x96"}},

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "library/Errors.h"
 #include "library/Titles.h"
 #include "library/Utf8.h"
-#include "support/TempHome.h"
 #include "support/Child.h"
+#include "support/RandomBytes.h"
+#include "support/TempHome.h"
 
 namespace solvane {
 namespace {
 
 using namespace std::string_literals;
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+const std::string kEof(1, '\x1a');
 
 TEST(EnglishTitlesTest, AllEightySixSpelledExactly) {
   const char16_t* expected =
@@ -39,7 +44,7 @@ TEST(ApplyTitlesTextTest, ReadsBookNumberAndTitle) {
     std::u16string Title;
   };
   const std::vector<TCase> cases{
-      {"\xEF\xBB\xBF" "1\t\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5\r\n", 1, u"Бытие"},
+      {kByteOrderMark + "1\t\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5\r\n", 1, u"Бытие"},
       {"123\tThree digits\r\n", 12, u"Three digits"},
       {"5\t\r\n", 5, u""},
       {"5\t  Spaced  \t ignored \tfields\r\n", 5, u"Spaced"},
@@ -47,11 +52,11 @@ TEST(ApplyTitlesTextTest, ReadsBookNumberAndTitle) {
       {" 7\tLeading blank\r\n", 7, u"Leading blank"},
       {"1\tA\n2\tB\n", 1, u"A\n2"},  // LF alone ends no line
       {"1\tCR only\r2\tSecond\r", 2, u"Second"},
-      {"\xEF" "ab9\tNo mark, three bytes go\r\n", 9, u"No mark, three bytes go"},
+      {"\xEFxy9\tNo mark, three bytes go\r\n", 9, u"No mark, three bytes go"},
       {"1\tBad \xD0 UTF-8\r\n", 1, u""},
       {"1\t\xF0\x9F\x93\x96 Book\r\n", 1, u"\xD83D\xDCD6 Book"},
       {"86\tLast\r\n", 86, u"Last"},
-      {"2\tFirst\r\n\x1a" "3\tAfter the end\r\n", 3, u"Leviticus"},
+      {"2\tFirst\r\n" + kEof + "3\tAfter the end\r\n", 3, u"Leviticus"},
   };
   for (const TCase& c : cases) {
     TTitleTable titles = EnglishTitles;
@@ -120,6 +125,14 @@ TEST_F(TitlesTest, AMissingFileOrAnEmptyLanguageKeepsEnglish) {
   }
 }
 
+// A file named only ".txt" is not the file of an empty language.
+TEST_F(TitlesTest, AnEmptyLanguageReadsNoFileEvenANamelessOne) {
+  home.WriteTitles(".txt", "1\tNameless\r\n");
+  StartWith("");
+  LoadNationalTitles();
+  EXPECT_EQ(NationalTitles, EnglishTitles);
+}
+
 TEST_F(TitlesTest, FindsTheFileWhateverTheCaseOfItsName) {
   home.WriteTitles("russian.txt", "1\tFound\r\n");
   StartWith("Russian");
@@ -162,6 +175,23 @@ TEST_F(TitlesTest, ALanguageThatLeadsOutOfTitlesReadsNoFile) {
   }
 }
 
+TEST_F(TitlesTest, AMissingTitlesFolderKeepsEnglish) {
+  std::filesystem::remove_all(home.Path() + "Titles");
+  StartWith("ru");
+  LoadNationalTitles();
+  EXPECT_EQ(NationalTitles, EnglishTitles);
+}
+
+TEST_F(TitlesTest, WellFormedLinesAfterRandomBytesStillCount) {
+  std::string bytes = test::RandomBytes(1 << 17, 99);
+  std::replace(bytes.begin(), bytes.end(), '\x1a', ' ');  // keep the end of the file away
+  for (int book = 1; book <= 40; ++book) bytes += "\r\n" + std::to_string(book) + "\t\xD0\x96\r\n";
+  home.WriteTitles("ru.txt", bytes);
+  StartWith("ru");
+  LoadNationalTitles();
+  for (int book = 1; book <= 40; ++book) EXPECT_EQ(NationalTitles[book], u"\x0416") << book;
+}
+
 TEST_F(TitlesTest, AFolderNamedLikeATitlesFileIsNoFile) {
   home.MakeFolder("Titles/ru.txt");
   StartWith("ru");
@@ -197,8 +227,7 @@ TEST_F(TitlesTest, TitleToBookGivesTheHigherOfTwoEqualTitles) {
 
 TEST_F(TitlesTest, TitleToBookComparesAllBooksOfTheEnglishTable) {
   StartWith("", true);
-  for (int book = 1; book <= kBookCount; ++book)
-    EXPECT_EQ(TitleToBook(EnglishTitles[book]), book);
+  for (int book = 1; book <= kBookCount; ++book) EXPECT_EQ(TitleToBook(EnglishTitles[book]), book);
   EXPECT_EQ(TitleToBook(u"genesis"), 0);
   EXPECT_EQ(TitleToBook(u"Genesis "), 0);
 }

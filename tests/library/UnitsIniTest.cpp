@@ -9,6 +9,7 @@
 #include "library/Errors.h"
 #include "library/UnitsIni.h"
 #include "support/Child.h"
+#include "support/RandomBytes.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -97,8 +98,8 @@ TEST_F(UnitsIniTest, IntegerValuesFallBackToTheirDefaults) {
 }
 
 TEST_F(UnitsIniTest, CharsetIsReadOnlyWithoutAUnicodeInterface) {
-  const std::vector<std::pair<std::string, int>> cases{
-      {"204", 204}, {"0x0C", 12}, {"260", 4}, {"yes", 1}, {"-1", 255}, {"0", 0}};
+  const std::vector<std::pair<std::string, int>> cases{{"204", 204}, {"0x0C", 12}, {"260", 4},
+                                                       {"yes", 1},   {"-1", 255},  {"0", 0}};
   for (const auto& [value, charset] : cases) {
     UnicodePlatform = false;
     EXPECT_EQ(Start("[Kjv.txt]\r\nCharset=" + value + "\r\n").Charset, charset) << value;
@@ -115,6 +116,21 @@ TEST_F(UnitsIniTest, JunkLinesAndDuplicateSections) {
       "[Kjv.txt]\r\nRightToLeft=1\r\nCompare=0\r\n[broken\r\n");
   EXPECT_TRUE(bible.Compare);       // the first of two keys
   EXPECT_FALSE(bible.RightToLeft);  // only the first of two sections is read
+}
+
+TEST_F(UnitsIniTest, AFileOfRandomBytesGivesTheDefaults) {
+  UnicodePlatform = false;
+  ExpectDefaults(Start(test::RandomBytes(1 << 16, 4242)));
+}
+
+TEST_F(UnitsIniTest, AFileWithoutCrLfLineEnds) {
+  for (const char* text :
+       {"[Kjv.txt]\nCompare=1\nTitlesSize=4\n", "[Kjv.txt]\rCompare=1\rTitlesSize=4"}) {
+    RBible& bible = Start(text);
+    EXPECT_TRUE(bible.Compare);
+    EXPECT_EQ(bible.TitlesSize, 4);
+    LibraryRelease();
+  }
 }
 
 TEST_F(UnitsIniTest, FontDefaultsAreThoseOfTheDefaultFontWhenRead) {
@@ -217,6 +233,19 @@ const char kOldUnitsIni[] = "[Kjv.txt]\r\nCompare=0\r\nFontName=Old face\r\n";
 TEST_F(UnitsIniTest, ARefusedWriteIsReportedOnceAndLeavesTheOldFile) {
   home.WriteUnitsIni(kOldUnitsIni);
   chmod(home.Path().c_str(), 0555);
+  test::TChildResult child = test::RunUnprivileged(EndAndReport);
+  chmod(home.Path().c_str(), 0755);
+  ASSERT_TRUE(child.Exited);
+  EXPECT_EQ(child.Output, "Unable to write to " + home.Path() + "units.ini\nshelf freed");
+  EXPECT_EQ(home.Read("units.ini"), kOldUnitsIni);
+  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "units.ini"}));
+}
+
+// The settings of other modules stand in a file this user cannot read;
+// replacing it with only what could be read would lose them.
+TEST_F(UnitsIniTest, AnUnreadableFileIsNotReplaced) {
+  chmod(home.WriteUnitsIni(kOldUnitsIni).c_str(), 0);
+  chmod(home.Path().c_str(), 0777);
   test::TChildResult child = test::RunUnprivileged(EndAndReport);
   chmod(home.Path().c_str(), 0755);
   ASSERT_TRUE(child.Exited);

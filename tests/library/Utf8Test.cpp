@@ -21,9 +21,9 @@ TEST(DecodeUtf8Test, WellFormedText) {
       {"In the beginning", u"In the beginning"},
       {"\0\x7f"s, u"\0\x7f"s},
       {"\xD0\x96", u"\x0416"},
-      {"A\xD0\x96" "B", u"A\x0416" "B"},
+      {"A\xD0\x96Z", u"A\u0416Z"},
       {"\xE2\x82\xAC", u"\x20AC"},
-      {"\xEF\xBB\xBF" "x", u"\xFEFF" "x"},
+      {"\xEF\xBB\xBFx", u"\uFEFFx"},
       {"\xEF\xBF\xBF", u"\xFFFF"},
       // Overlong forms are accepted, as they always were.
       {"\xC0\x80", u"\0"s},
@@ -33,31 +33,30 @@ TEST(DecodeUtf8Test, WellFormedText) {
       {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
       {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
       {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
-      {"a\xF0\x9D\x84\x9E" "b\xD0\x96", u"a\xD834\xDD1E" "b\x0416"},
+      {"a\xF0\x9D\x84\x9Ez\xD0\x96", u"a\xD834\xDD1Ez\u0416"},
   };
   for (const TDecodeCase& c : cases) EXPECT_EQ(DecodeUtf8(c.Bytes), c.Wide) << c.Bytes;
 }
 
 TEST(DecodeUtf8Test, MalformedTextGivesNothingAtAll) {
   for (const std::string& bytes : {
-           "\xD0"s,                  // truncated two-byte sequence
-           "In the beginning \xD0"s, // valid text before it is lost too
-           "\xE2\x82"s,              // truncated three-byte sequence
-           "\xF0\x9F\x98"s,          // truncated four-byte sequence
-           "\xF0\x9F\x98" "A"s,      // four-byte sequence with a bad last byte
-           "\xD0" "A"s,              // continuation byte of the wrong form
-           "\xE2\x82" "A"s,
-           "\xE2" "A\x82"s,
-           "\x80"s,                  // a continuation byte where a lead belongs
-           "\xF5\x80\x80\x80"s,      // beyond U+10FFFF
+           "\xD0"s,                   // truncated two-byte sequence
+           "In the beginning \xD0"s,  // valid text before it is lost too
+           "\xE2\x82"s,               // truncated three-byte sequence
+           "\xF0\x9F\x98"s,           // truncated four-byte sequence
+           "\xF0\x9F\x98Z"s,          // four-byte sequence with a bad last byte
+           "\xD0Z"s,                  // continuation byte of the wrong form
+           "\xE2\x82Z"s, "\xE2Z\x82"s,
+           "\x80"s,              // a continuation byte where a lead belongs
+           "\xF5\x80\x80\x80"s,  // beyond U+10FFFF
            "\xF4\x90\x80\x80"s,
-           "\xC6\xE6\xE5"s,          // Cyrillic in code page 1251, not UTF-8
+           "\xC6\xE6\xE5"s,  // Cyrillic in code page 1251, not UTF-8
        })
     EXPECT_EQ(DecodeUtf8(bytes), u"") << bytes;
 }
 
 TEST(DecodeUtf8LenientTest, ReplacesWhatIsNotUtf8AndGoesOn) {
-  EXPECT_EQ(DecodeUtf8Lenient("a\xD0" "b\xD0\x96"), u"a\xFFFD" "b\x0416");
+  EXPECT_EQ(DecodeUtf8Lenient("a\xD0z\xD0\x96"), u"a\uFFFDz\u0416");
   EXPECT_EQ(DecodeUtf8Lenient("\xC6\xE6"), u"\xFFFD\xFFFD");
   EXPECT_EQ(DecodeUtf8Lenient("\xF0\x9F\x98\x80"), u"\xD83D\xDE00");
 }
@@ -75,7 +74,7 @@ TEST(EncodeUtf8Test, WideTextBackToUtf8) {
     EXPECT_EQ(DecodeUtf8(EncodeUtf8(c.Wide)), c.Wide);
   }
   // A lone surrogate has no UTF-8 form.
-  EXPECT_EQ(EncodeUtf8(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(EncodeUtf8(u"a\xD800z"), "a\xEF\xBF\xBDz");
   EXPECT_EQ(EncodeUtf8(u"\xDC00"), "\xEF\xBF\xBD");
 }
 

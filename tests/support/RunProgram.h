@@ -35,7 +35,8 @@ inline std::string ReadAll(std::FILE* file) {
   std::string text;
   std::rewind(file);
   char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    text.append(buffer, got);
   std::fclose(file);
   return text;
 }
@@ -52,8 +53,10 @@ inline TProgramResult RunProgram(const std::string& program, const std::vector<s
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     for (const auto& [name, value] : options.Environment) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
     if (options.Unprivileged) DropRoot();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};

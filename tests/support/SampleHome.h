@@ -16,13 +16,14 @@ inline const char kGenesisRu[] = "\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5";
 inline const char kBookEmoji[] = "\xF0\x9F\x93\x96";
 
 inline void WriteSampleHome(const TTempHome& home) {
-  home.WriteModule("kjv.txt",
-                   "#name\tKing James Version\r\n#abbreviation\tKJV\r\n#copyright\tPublic domain\r\n"
-                   "#language\ten\r\n#filetype\tUnmapped-BCV\r\n#note\tThe 1769 text\r\n"
-                   "1\t1\t1\tIn the beginning God created the heaven and the earth.\r\n"
-                   "1\t1\t2\tAnd the earth was without form, and void;\r\n"
-                   "40\t1\t1\tThe book of the generation of Jesus Christ,\r\n"
-                   "67\t1\t1\tThe book of the words of Tobit,\r\n");
+  home.WriteModule(
+      "kjv.txt",
+      "#name\tKing James Version\r\n#abbreviation\tKJV\r\n#copyright\tPublic domain\r\n"
+      "#language\ten\r\n#filetype\tUnmapped-BCV\r\n#note\tThe 1769 text\r\n"
+      "1\t1\t1\tIn the beginning God created the heaven and the earth.\r\n"
+      "1\t1\t2\tAnd the earth was without form, and void;\r\n"
+      "40\t1\t1\tThe book of the generation of Jesus Christ,\r\n"
+      "67\t1\t1\tThe book of the words of Tobit,\r\n");
   home.WriteModule("rst.txt", std::string("#name\t") + kRussianName + "\r\n#abbreviation\tRST\r\n" +
                                   "1\t1\t1\t\t\t" + kGenesisRu + "\r\n43\t1\t1\t\t\tx\r\n");
   home.WriteModule("web_utf8.txt", "43\t1\t1\tIn the beginning was the Word\r\n");
@@ -37,7 +38,8 @@ inline void WriteSampleHome(const TTempHome& home) {
 inline std::string SampleList() {
   return "Kjv.txt\tKing James Version\tKJV\tPublic domain\ten\tUnmapped-BCV\tThe 1769 text\n"
          "Web_utf8.txt\tWeb\t\t\t\t\t\n"
-         "Rst.txt\t" + std::string(kRussianName) + "\tRST\t\t\t\t\n";
+         "Rst.txt\t" +
+         std::string(kRussianName) + "\tRST\t\t\t\t\n";
 }
 
 inline std::string SampleInfoKjv() {
