@@ -151,8 +151,8 @@ void TProfileFile::WriteString(std::string_view section, std::string_view key,
   // lines between sections stay where they are.
   size_t insert = SectionEnd(header);
   while (insert > header + 1 && TrimBlanks(lines_[insert - 1]).empty()) --insert;
+  // The insert lands after the remembered header, which therefore stays put.
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), KeyLine(key, value));
-  if (lastHeader_ != npos && lastHeader_ >= insert) ++lastHeader_;
 }
 
 void TProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
