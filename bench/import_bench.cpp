@@ -47,7 +47,8 @@ void SwordStripText(benchmark::State& state) {
   sword::SWModule& module = ModuleOf(library);
   size_t verses = 0;
   for (auto _ : state) {
-    verses = ForEachVerse(module, [&] { benchmark::DoNotOptimize(std::strlen(module.stripText())); });
+    verses =
+        ForEachVerse(module, [&] { benchmark::DoNotOptimize(std::strlen(module.stripText())); });
   }
   state.counters["verses"] = static_cast<double>(verses);
 }

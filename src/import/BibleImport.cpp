@@ -3,13 +3,14 @@
 #include <swmodule.h>
 #include <versekey.h>
 
-#include <stdexcept>
+#include <string>
 
 #include "import/BookNumbers.h"
 #include "import/ModuleEncoding.h"
 #include "import/ModuleWriter.h"
 #include "import/SwordModules.h"
 #include "import/VerseText.h"
+#include "library/Errors.h"
 
 namespace solvane::import {
 
@@ -44,7 +45,7 @@ void CountLeftOut(std::vector<TLeftOutBook>& leftOut, const char* osisId) {
 
 TImportedBible ImportBible(sword::SWModule& module) {
   auto* key = dynamic_cast<sword::VerseKey*>(module.getKey());
-  if (!key) throw std::invalid_argument("not a module of verses");
+  if (!key) throw ELibraryError(std::string(module.getName()) + " is not a module of verses");
   key->setIntros(false);
   const TSourceMarkup markup = MarkupOfModule(module);
   TModuleEncoding encoding(module);

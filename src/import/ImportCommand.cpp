@@ -60,7 +60,8 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args) {
   }
   bool importing = !options.Module.empty();
   if (options.Help) return options;
-  if (options.List == importing || (options.List && options.Out) || (options.Out && options.Out->empty())) {
+  if (options.List == importing || (options.List && options.Out) ||
+      (options.Out && options.Out->empty())) {
     return std::nullopt;
   }
   return options;

@@ -56,8 +56,7 @@ TModuleWriter::TModuleWriter(const TModuleHeader& header) {
   AddHeaderLine("#note", header.Note, kNoteCapacity);
 }
 
-void TModuleWriter::AddHeaderLine(std::string_view key, std::string_view value,
-                                  size_t capacity) {
+void TModuleWriter::AddHeaderLine(std::string_view key, std::string_view value, size_t capacity) {
   // One line, blanks collapsed, valid UTF-8: what a verse text is made into.
   std::string line = RenderVerseText(value, TSourceMarkup::Plain);
   std::string_view cut = CutAtCharacter(line, capacity);

@@ -12,8 +12,8 @@
 namespace solvane::import {
 
 enum class TSpan : uint8_t {
-  Plain,   // kept only so that its end tag finds it
-  Added,   // the translators' added words
+  Plain,  // kept only so that its end tag finds it
+  Added,  // the translators' added words
   Italic,
   Upper,   // the divine name, printed in capitals
   Hidden,  // notes, headings, anything not read as verse text
@@ -42,7 +42,7 @@ class TVerseWriter {
   std::string out_;
   std::vector<TSpan> pending_;  // opened, waiting for their first character
   std::vector<TSpan> marked_;   // opened in out_, to be closed
-  int depth_[2] = {0, 0};  // open Added and Italic spans
+  int depth_[2] = {0, 0};       // open Added and Italic spans
   int hidden_ = 0;
   int upper_ = 0;
   bool space_ = false;  // a space goes before the next character

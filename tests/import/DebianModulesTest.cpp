@@ -149,8 +149,9 @@ TEST_F(DebianModulesTest, KjvVerses) {
             "And the earth was without form, and void; and darkness [was] upon the face of the "
             "deep. And the Spirit of God moved upon the face of the waters.");
   // A psalm title and poetry lines before the verse, the divine name.
-  EXPECT_EQ(Line("engKJV2006eb", "19", "3", "1"),
-            "LORD, how are they increased that trouble me! many [are] they that rise up against me.");
+  EXPECT_EQ(
+      Line("engKJV2006eb", "19", "3", "1"),
+      "LORD, how are they increased that trouble me! many [are] they that rise up against me.");
   // A footnote at the end.
   EXPECT_EQ(Line("engKJV2006eb", "19", "119", "1"),
             "Blessed [are] the undefiled in the way, who walk in the law of the LORD.");
@@ -178,7 +179,8 @@ TEST_F(DebianModulesTest, WebDeuterocanonicalBooks) {
   for (int book = 1; book <= 66; ++book) expected.insert(book);
   expected.insert({67, 68, 69, 70, 71, 72, 77, 78, 79, 80, 81, 82, 83, 84});
   EXPECT_EQ(books, expected);
-  EXPECT_EQ(Line("engWEB2015eb", "72", "6", "1").rfind("A copy of a letter that Jeremy sent", 0), 0u);
+  EXPECT_EQ(Line("engWEB2015eb", "72", "6", "1").rfind("A copy of a letter that Jeremy sent", 0),
+            0u);
 }
 
 TEST_F(DebianModulesTest, ReinaValera) {
@@ -186,10 +188,11 @@ TEST_F(DebianModulesTest, ReinaValera) {
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "#name\tReina Valera 1909");
   EXPECT_EQ(lines[3], "#language\tes");
-  EXPECT_EQ(Line("spaRV1909eb", "1", "1", "30"),
-            "Y \xC3\xA1 toda bestia de la tierra, y \xC3\xA1 todas las aves de los cielos, y \xC3\xA1 "
-            "todo lo que se mueve sobre la tierra, en que hay vida, toda hierba verde [les ser\xC3\xA1] "
-            "para comer: y fu\xC3\xA9 as\xC3\xAD.");
+  EXPECT_EQ(
+      Line("spaRV1909eb", "1", "1", "30"),
+      "Y \xC3\xA1 toda bestia de la tierra, y \xC3\xA1 todas las aves de los cielos, y \xC3\xA1 "
+      "todo lo que se mueve sobre la tierra, en que hay vida, toda hierba verde [les ser\xC3\xA1] "
+      "para comer: y fu\xC3\xA9 as\xC3\xAD.");
 }
 
 // Nothing of SWORD's markup is left in any verse: no tags but <i> and </i>,
@@ -259,9 +262,8 @@ TEST_F(DebianModulesTest, InterruptedImportLeavesTheWholeFileOrNone) {
   }
   test::TTempFolder rendering;
   const auto start = std::chrono::steady_clock::now();
-  InterruptKjvImport(rendering.Path(), [&] {
-    return std::chrono::steady_clock::now() - start > untilWriting / 2;
-  });
+  InterruptKjvImport(rendering.Path(),
+                     [&] { return std::chrono::steady_clock::now() - start > untilWriting / 2; });
   EXPECT_TRUE(rendering.Entries().empty());
 }
 
@@ -292,11 +294,11 @@ TEST_F(DebianModulesTest, LibraryReadsTheFiles) {
     test::TProgramResult result = test::RunProgram(SOLVANE_CLI_BINARY, {"info", fileName + ".txt"},
                                                    {{{"SOLVANE_HOME", home.Path()}}});
     EXPECT_EQ(result.Status, 0) << result.Err;
-    std::string head = "FileName=" + fileName + ".txt\nName=" + expected.Name +
-                       "\nTextColumn=3\nHasOT=1\nHasNT=1\nHasApocrypha=" +
-                       (expected.HasApocrypha ? "1" : "0") + "\nBooks=" +
-                       Books(expected.HasApocrypha) + "\nLines=" +
-                       std::to_string(Verses(expected.Module).size()) + "\n";
+    std::string head =
+        "FileName=" + fileName + ".txt\nName=" + expected.Name +
+        "\nTextColumn=3\nHasOT=1\nHasNT=1\nHasApocrypha=" + (expected.HasApocrypha ? "1" : "0") +
+        "\nBooks=" + Books(expected.HasApocrypha) +
+        "\nLines=" + std::to_string(Verses(expected.Module).size()) + "\n";
     EXPECT_EQ(result.Out.substr(0, head.size()), head) << expected.Module;
   }
 }

@@ -55,17 +55,14 @@ class TFakeSwordLibrary : public TTempFolder {
   }
 
   // The environment that makes a program see this library only.
-  TEnvironment Environment() const {
-    return {{"SWORD_PATH", Path()}, {"HOME", Path()}};
-  }
+  TEnvironment Environment() const { return {{"SWORD_PATH", Path()}, {"HOME", Path()}}; }
 
  private:
   static void WriteVerses(const std::string& data, const std::string& versification,
                           const std::vector<TFakeVerse>& verses) {
     sword::RawText::createModule(data.c_str(), versification.c_str());
     sword::RawText module(data.c_str(), nullptr, nullptr, nullptr, sword::ENC_UNKNOWN,
-                          sword::DIRECTION_LTR, sword::FMT_UNKNOWN, nullptr,
-                          versification.c_str());
+                          sword::DIRECTION_LTR, sword::FMT_UNKNOWN, nullptr, versification.c_str());
     for (const TFakeVerse& verse : verses) {
       module.setKey(verse.Reference.c_str());
       if (verse.LinkedTo.empty()) {

@@ -77,8 +77,9 @@ TEST_F(ImportProgramTest, Help) {
 TEST_F(ImportProgramTest, ListShowsTheBiblesOnly) {
   AddGbfBible();
   library.AddBible("Another", "KJV", "Description=Another Bible\nLang=de", {{"Gen.1.1", "Am"}});
-  library.AddConfig("Notes", "DataPath=./modules/comments/rawcom/notes/\nModDrv=RawCom\n"
-                             "Description=Some commentary\nLang=en");
+  library.AddConfig("Notes",
+                    "DataPath=./modules/comments/rawcom/notes/\nModDrv=RawCom\n"
+                    "Description=Some commentary\nLang=en");
   test::TProgramResult result = Run({"--list"});
   EXPECT_EQ(result.Status, 0);
   EXPECT_EQ(result.Out, "Another\tde\tAnother Bible\nTiny\tfr\tTiny Bibl\xC3\xA9\n");
@@ -121,8 +122,9 @@ TEST_F(ImportProgramTest, DefaultFolderIsBiblesOfTheHome) {
 
 TEST_F(ImportProgramTest, ThmlModuleWithLinkedVersesAndBooksWithoutNumber) {
   library.AddBible("Luth", "Luther", "SourceType=ThML\nEncoding=UTF-8\nDescription=Luther",
-                   {{"Gen.1.1", "<div class=\"sechead\">Die Sch&ouml;pfung</div>Am <i>Anfang</i>"
-                                "<note>n</note> schuf<sync type=\"Strongs\" value=\"H1254\"/> Gott"},
+                   {{"Gen.1.1",
+                     "<div class=\"sechead\">Die Sch&ouml;pfung</div>Am <i>Anfang</i>"
+                     "<note>n</note> schuf<sync type=\"Strongs\" value=\"H1254\"/> Gott"},
                     {"Gen.1.2", "", "Gen.1.1"},
                     {"Gen.1.3", "Und Gott sprach"},
                     {"AddDan.1.1", "Zusatz"},
@@ -157,8 +159,9 @@ TEST_F(ImportProgramTest, UnknownModule) {
 }
 
 TEST_F(ImportProgramTest, ModuleThatIsNotABible) {
-  library.AddConfig("Notes", "DataPath=./modules/comments/rawcom/notes/\nModDrv=RawCom\n"
-                             "Description=Some commentary");
+  library.AddConfig("Notes",
+                    "DataPath=./modules/comments/rawcom/notes/\nModDrv=RawCom\n"
+                    "Description=Some commentary");
   test::TProgramResult result = Run({"Notes", "--out", out.Path()});
   EXPECT_EQ(result.Status, 3);
   EXPECT_EQ(result.Err, "solvane-import: Notes is not a Bible (its type: Commentaries)\n");
@@ -179,9 +182,8 @@ TEST_F(ImportProgramTest, FolderThatCannotBeMade) {
   out.Write("file", "x");
   test::TProgramResult result = Run({"Tiny", "--out", out.Path() + "file/Bibles"});
   EXPECT_EQ(result.Status, 4);
-  EXPECT_EQ(result.Err.rfind("solvane-import: cannot write to the folder " + out.Path() +
-                                 "file/Bibles: ",
-                             0),
+  EXPECT_EQ(result.Err.rfind(
+                "solvane-import: cannot write to the folder " + out.Path() + "file/Bibles: ", 0),
             0u)
       << result.Err;
   EXPECT_EQ(result.Out, "");
@@ -194,7 +196,8 @@ TEST_F(ImportProgramTest, FolderWithoutWritePermission) {
   const std::string folder = out.MakeFolder("locked");
   chmod(folder.c_str(), 0555);
   test::TRunOptions options{library.Environment(), true};
-  test::TProgramResult result = test::RunProgram(SOLVANE_IMPORT_BINARY, {"Tiny", "--out", folder}, options);
+  test::TProgramResult result =
+      test::RunProgram(SOLVANE_IMPORT_BINARY, {"Tiny", "--out", folder}, options);
   EXPECT_EQ(result.Status, 4);
   EXPECT_EQ(result.Err, "solvane-import: cannot write " + folder + "/Tiny.txt\n");
   EXPECT_TRUE(out.Entries("locked").empty());

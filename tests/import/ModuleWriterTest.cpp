@@ -1,10 +1,9 @@
 // The bytes of a module file, its name, and how it is written.
 
-#include "import/ModuleWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "import/ModuleFileName.h"
+#include "import/ModuleWriter.h"
 #include "library/Errors.h"
 #include "support/TempFolder.h"
 
@@ -59,7 +58,9 @@ TEST(ModuleFileNameTest, NamesStayInTheFolder) {
       {"../../etc/passwd", "______etc_passwd.txt"},
       {".hidden", "_hidden.txt"},
       {"a b\\c:d", "a_b_c_d.txt"},
-      {"\xC3\x9C" "ber", "__ber.txt"},
+      {"\xC3\x9C"
+       "ber",
+       "__ber.txt"},
       {"", "module.txt"},
       {std::string(300, 'x'), std::string(100, 'x') + ".txt"},
   };

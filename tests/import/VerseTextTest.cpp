@@ -1,11 +1,11 @@
 // The markups of SWORD modules made into verse text of ours.
 
-#include "import/VerseText.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+
+#include "import/VerseText.h"
 
 namespace solvane::import {
 namespace {
@@ -59,26 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"italics", kOsis, R"(<hi type="italic">Selah</hi>.)", "<i>Selah</i>."},
         TVerseCase{"bold inside italics ends where it should", kOsis,
                    R"(<hi type="italic">a <hi type="bold">b</hi> c</hi> d)", "<i>a b c</i> d"},
-        TVerseCase{"a footnote and what it holds go", kOsis,
-                   R"(deep.<note placement="foot"><reference>1:2 </reference>or, <hi type="italic">x</hi> <transChange type="added">y</transChange></note> And)",
-                   "deep. And"},
+        TVerseCase{
+            "a footnote and what it holds go", kOsis,
+            R"(deep.<note placement="foot"><reference>1:2 </reference>or, )"
+             R"(<hi type="italic">x</hi> <transChange type="added">y</transChange></note> And)",
+            "deep. And"},
         TVerseCase{"a footnote that stood for the space between words", kOsis,
                    R"(<w>God</w><note placement="foot">Elohim</note><w>created</w>)",
                    "God created"},
         TVerseCase{"a footnote before an opening quotation mark", kOsis,
-                   "said,<note>n</note>\xE2\x80\x9C" "A forest", "said, \xE2\x80\x9C" "A forest"},
+                   "said,<note>n</note>\xE2\x80\x9C"
+                   "A forest",
+                   "said, \xE2\x80\x9C"
+                   "A forest"},
         TVerseCase{"a footnote before closing punctuation", kOsis,
                    "offspring.<note>n</note>\xE2\x80\x9D and gerahs<note>n</note>);",
                    "offspring.\xE2\x80\x9D and gerahs);"},
-        TVerseCase{"headings, psalm titles and speakers go", kOsis,
-                   R"(<title type="psalm" canonical="true">A Psalm.</title> <speaker>Beloved</speaker> <lg sID="a"/><l sID="b"/>LORD, how)",
-                   "LORD, how"},
+        TVerseCase{
+            "headings, psalm titles and speakers go", kOsis,
+            R"(<title type="psalm" canonical="true">A Psalm.</title> <speaker>Beloved</speaker> )"
+             R"(<lg sID="a"/><l sID="b"/>LORD, how)",
+            "LORD, how"},
         TVerseCase{"poetry lines and line breaks separate words", kOsis,
                    R"(mouth;<l eID="b"/><l sID="c"/>for<lb/>your<lb type="x-p"/>love<l eID="c"/>)",
                    "mouth; for your love"},
-        TVerseCase{"paragraph milestones before the verse leave nothing", kOsis,
-                   R"(<div type="x-milestone" subType="x-preverse" sID="p"/><div sID="q" type="x-p"/><div type="x-milestone" subType="x-preverse" eID="p"/>Text)",
-                   "Text"},
+        TVerseCase{
+            "paragraph milestones before the verse leave nothing", kOsis,
+            R"(<div type="x-milestone" subType="x-preverse" sID="p"/><div sID="q" type="x-p"/>)"
+             R"(<div type="x-milestone" subType="x-preverse" eID="p"/>Text)",
+            "Text"},
         TVerseCase{"blanks collapse and the ends are trimmed", kOsis, " a \t\r\n  b\r\n", "a b"},
         TVerseCase{"the divine name in capitals", kOsis,
                    R"(the <divineName><w>Lord</w>’s</divineName> house)",
@@ -89,22 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"quotation marks given by the markup", kOsis,
                    R"(<q marker="“">Hi</q> <q who="Jesus" marker="">there</q>)",
                    "\xE2\x80\x9CHi there"},
-        TVerseCase{"nothing after the end of the book", kOsis,
-                   R"(Amen. <chapter eID="Rev.22"/> <div eID="b" osisID="Rev" type="book"/> <title>Glossary</title> Abaddon is Hebrew)",
-                   "Amen."},
-        TVerseCase{"a glossary between milestones goes", kOsis,
-                   R"(a <div sID="g1" type="glossary"/>gloss <w>word</w><div eID="g1" type="glossary"/> b)",
-                   "a b"},
-        TVerseCase{"added words with nothing in them leave no brackets", kOsis,
-                   R"(a <transChange type="added"></transChange> b <transChange type="added"><note>n</note></transChange> c)",
-                   "a b c"},
+        TVerseCase{
+            "nothing after the end of the book", kOsis,
+            R"(Amen. <chapter eID="Rev.22"/> <div eID="b" osisID="Rev" type="book"/> )"
+             R"(<title>Glossary</title> Abaddon is Hebrew)",
+            "Amen."},
+        TVerseCase{
+            "a glossary between milestones goes", kOsis,
+            R"(a <div sID="g1" type="glossary"/>gloss <w>word</w>)"
+             R"(<div eID="g1" type="glossary"/> b)",
+            "a b"},
+        TVerseCase{
+            "added words with nothing in them leave no brackets", kOsis,
+            R"(a <transChange type="added"></transChange> b )"
+             R"(<transChange type="added"><note>n</note></transChange> c)",
+            "a b c"},
         TVerseCase{"a span still open at the end is closed", kOsis,
                    R"(a <transChange type="added">b <hi type="italic">c)", "a [b <i>c</i>]"},
         TVerseCase{"end tags without a start are dropped", kOsis, "a</hi></note> b", "a b"},
         TVerseCase{"a torn tag ends the text", kOsis, "a <w lemma=\"x", "a"},
         TVerseCase{"soft hyphens go", kOsis, "Je\xC2\xADhovah", "Jehovah"},
-        TVerseCase{"bytes that are not UTF-8 become U+FFFD", kOsis, "caf\xE9",
-                   "caf\xEF\xBF\xBD"},
+        TVerseCase{"bytes that are not UTF-8 become U+FFFD", kOsis, "caf\xE9", "caf\xEF\xBF\xBD"},
         TVerseCase{"an empty verse", kOsis, R"(<note>only a note</note> <l eID="x"/>)", ""}),
     CaseName);
 
@@ -113,9 +127,11 @@ constexpr auto kThml = TSourceMarkup::Thml;
 INSTANTIATE_TEST_SUITE_P(
     Thml, VerseTextTest,
     ::testing::Values(
-        TVerseCase{"italics, notes and Strong's numbers", kThml,
-                   R"(In the <i>beginning</i> God<note>n</note> created<sync type="Strongs" value="H1254"/> the heaven)",
-                   "In the <i>beginning</i> God created the heaven"},
+        TVerseCase{
+            "italics, notes and Strong's numbers", kThml,
+            R"(In the <i>beginning</i> God<note>n</note> created)"
+             R"(<sync type="Strongs" value="H1254"/> the heaven)",
+            "In the <i>beginning</i> God created the heaven"},
         TVerseCase{"section headings and scripture references go", kThml,
                    R"(<div class="sechead">The Creation</div>In <scripRef>Gen 1:1</scripRef>the)",
                    "In the"},
@@ -141,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"words of Christ are plain text", kGbf, "<FR>Follow me<Fr>.", "Follow me."}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Plain, VerseTextTest,
-    ::testing::Values(TVerseCase{"only the blanks change", TSourceMarkup::Plain,
-                                 "a\tb\r\nc &amp; d  ", "a b c &amp; d"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Plain, VerseTextTest,
+                         ::testing::Values(TVerseCase{"only the blanks change",
+                                                      TSourceMarkup::Plain, "a\tb\r\nc &amp; d  ",
+                                                      "a b c &amp; d"}),
+                         CaseName);
 
 }  // namespace
 }  // namespace solvane::import

@@ -1,0 +1,45 @@
+// RTF is outside input: notes files and the clipboard hold whatever other
+// programs wrote. Any bytes must read, as RTF and as plain text, into a
+// document that keeps the model's rules, and our writing of that document
+// must read back as the same document.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FuzzHome.h"
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+
+namespace {
+
+using namespace solvane;
+using fuzz::Require;
+
+bool KeepsTheRules(const TRichDocument& document) {
+  for (const TParagraph& paragraph : document.Paragraphs) {
+    for (size_t i = 0; i < paragraph.Runs.size(); ++i) {
+      const TRun& run = paragraph.Runs[i];
+      if (run.Text.empty()) return false;
+      if (i > 0 && run.Format == paragraph.Runs[i - 1].Format) return false;
+      if (run.Format.HalfPoints < kMinHalfPoints || run.Format.HalfPoints > kMaxHalfPoints)
+        return false;
+      for (char16_t unit : run.Text) {
+        if (unit < u' ' && unit != kTab) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  TRichDocument document = ReadRtf(bytes);
+  Require(KeepsTheRules(document), "a read document keeps the model's rules");
+  Require(ReadRtf(WriteRtf(document)) == document, "our writing of a document reads back");
+  Require(KeepsTheRules(ReadPlainText(bytes)), "plain text keeps the model's rules");
+  return 0;
+}

@@ -1,0 +1,141 @@
+// Broken and hostile RTF: the reader neither crashes nor hangs, and holds at
+// its peak no more heap than a bounded multiple of the input.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeapUse.h"
+#include "RichTextTesting.h"
+#include "richtext/RtfReader.h"
+
+namespace solvane {
+namespace {
+
+using test::TextOf;
+
+// Real documents need a few times their size: the text as UTF-16 plus the
+// runs. Input made of nothing but format changes costs most: a run of 80
+// bytes for every four bytes read, and the room a growing list leaves.
+constexpr size_t kTextFactor = 8;
+constexpr size_t kFormatChangeFactor = 64;
+constexpr size_t kAllowance = 1 << 20;
+
+TRichDocument ReadBounded(const std::string& rtf, size_t factor = kTextFactor) {
+  TRichDocument document;
+  size_t peak = test::PeakHeapGrowth([&] { document = ReadRtf(rtf); });
+  EXPECT_LE(peak, factor * rtf.size() + kAllowance) << "input of " << rtf.size() << " bytes";
+  return document;
+}
+
+std::string Repeated(const std::string& piece, size_t count) {
+  std::string text;
+  text.reserve(piece.size() * count);
+  for (size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+TEST(RtfBadInputTest, HundredThousandNestedGroups) {
+  const size_t depth = 100000;
+  EXPECT_EQ(TextOf(ReadBounded("{\\rtf1 " + Repeated("{", depth) + "deep")), "deep\n");
+  // Past the depth limit groups share their state, but a format set there
+  // ends when the shallower groups close.
+  TRichDocument document = ReadBounded("{\\rtf1 " + Repeated("{", depth) + "\\b deep" +
+                                       Repeated("}", depth) + " after}");
+  EXPECT_EQ(document.Paragraphs.at(0).Runs,
+            (std::vector<TRun>{{u"deep", {.Bold = true}}, {u" after", {}}}));
+  // Destinations deep down are still passed over.
+  EXPECT_EQ(TextOf(ReadBounded("{\\rtf1 " + Repeated("{", depth) +
+                               "{\\*\\pn\\pnlvlblt x}{\\fonttbl{\\f0 Y;}}{\\info z}text}")),
+            "text\n");
+}
+
+TEST(RtfBadInputTest, UnbalancedBraces) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"{\\rtf1 a}}}}b", "a\n"},
+      {"{\\rtf1 a{b{c", "abc\n"},
+      {"{\\rtf1 a}{\\rtf1 b}", "a\n"},
+      {"{\\rtf1 a{\\*\\x {{{", "a\n"},
+      {"{\\rtf1 {\\fonttbl{\\f0 Arial", ""},
+      {"}{\\rtf1 a}", ""},
+  };
+  for (const auto& [rtf, text] : cases) EXPECT_EQ(TextOf(ReadBounded(rtf)), text) << rtf;
+}
+
+// Every prefix of real documents reads; one cut at a line end, where no
+// word is cut, gives the start of the whole document's text.
+TEST(RtfBadInputTest, TruncatedDocuments) {
+  for (const char* name : {"libreoffice-sample.rtf", "word-style.rtf", "wordpad-style.rtf"}) {
+    std::string rtf = test::ReadFixture(name);
+    std::string whole = TextOf(ReadRtf(rtf));
+    for (size_t length = 0; length < rtf.size(); ++length) {
+      std::string text = TextOf(ReadBounded(rtf.substr(0, length)));
+      if (rtf[length] != '\n' && rtf[length] != '\r') continue;
+      if (text.ends_with('\n')) text.pop_back();
+      ASSERT_TRUE(whole.starts_with(text)) << name << " cut at " << length << ": " << text;
+    }
+  }
+}
+
+TEST(RtfBadInputTest, BinaryDataLongerThanTheInput) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"{\\rtf1 a\\bin2147483647 xyz}", "a\n"},
+      {"{\\rtf1 a\\bin99999999999999999999 xyz}", "a\n"},
+      {"{\\rtf1 a\\bin-5 b}", "ab\n"},
+      {"{\\rtf1 a{\\pict\\bin2147483647 }}b}", "a\n"},
+  };
+  for (const auto& [rtf, text] : cases) EXPECT_EQ(TextOf(ReadBounded(rtf)), text) << rtf;
+}
+
+TEST(RtfBadInputTest, UnicodeValuesOutOfRange) {
+  EXPECT_EQ(TextOf(ReadBounded("{\\rtf1 \\u99999999999999?\\u-99999999999?\\u65536?\\u-32769?"
+                               "\\u65535?\\u-32768?}")),
+            "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFF\u8000\n");
+}
+
+TEST(RtfBadInputTest, UnknownWordsWithHugeParameters) {
+  std::string rtf = "{\\rtf1{\\colortbl;\\red99999999999\\green-99999999999\\blue1;}"
+                    "\\zzz99999999999999999999 a\\fs99999999999999999999 b\\f-2147483648 c"
+                    "\\cf99999999999 d\\cf-99999999999 e\\ls99999999999 f\\ansicpg-1 \\'e9"
+                    "{\\uc99999999999\\u1055 skipped to the group's end}g\\" +
+                    Repeated("x", 1 << 20) + "99 h\\b" + Repeated("9", 1 << 20) + " i}";
+  TRichDocument document = ReadBounded(rtf);
+  EXPECT_EQ(TextOf(document), "abcdef\u00E9\u041Fghi\n");
+  const TParagraph& paragraph = document.Paragraphs.at(0);
+  EXPECT_EQ(paragraph.Runs.at(1).Format.HalfPoints, kMaxHalfPoints);
+  EXPECT_TRUE(paragraph.Bullet);
+}
+
+TEST(RtfBadInputTest, TwentyMegabyteParagraphs) {
+  const size_t size = 20 << 20;
+  std::string text = Repeated("word ", size / 5);
+  TRichDocument plain = ReadBounded("{\\rtf1 " + text + "}");
+  ASSERT_EQ(plain.Paragraphs.size(), 1u);
+  ASSERT_EQ(plain.Paragraphs[0].Runs.size(), 1u);
+  EXPECT_EQ(plain.Paragraphs[0].Runs[0].Text.size(), text.size());
+
+  TRichDocument escaped = ReadBounded("{\\rtf1\\ansicpg1251 " + Repeated("\\'e0", size / 4) + "}");
+  EXPECT_EQ(escaped.Paragraphs.at(0).Runs.at(0).Text.size(), size / 4);
+
+}
+
+// The costliest input per byte: a run for every four bytes.
+TEST(RtfBadInputTest, ParagraphOfNothingButFormatChanges) {
+  const size_t pairs = 250000;
+  TRichDocument document =
+      ReadBounded("{\\rtf1 " + Repeated("\\b a\\b0 b", pairs) + "}", kFormatChangeFactor);
+  EXPECT_EQ(document.Paragraphs.at(0).Runs.size(), 2 * pairs);
+}
+
+TEST(RtfBadInputTest, ManyTableEntriesAndParagraphs) {
+  std::string fonts = "{\\fonttbl" + Repeated("{\\f1 Face;}", 100000) + "}";
+  std::string colours = "{\\colortbl" + Repeated("\\red1;", 100000) + "}";
+  TRichDocument document = ReadBounded("{\\rtf1" + fonts + colours + Repeated("a\\par ", 200000) +
+                                       "}",
+                                       kFormatChangeFactor);
+  EXPECT_EQ(document.Paragraphs.size(), 200000u);
+}
+
+}  // namespace
+}  // namespace solvane
