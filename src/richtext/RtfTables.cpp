@@ -45,14 +45,11 @@ void TRtfFontTable::SetCodePage(int32_t codePage) {
 }
 
 void TRtfFontTable::AppendName(std::string_view bytes) {
-  if (!open_) return;
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 32) nameBytes_.push_back(c);
-  }
+  if (open_) nameBytes_.append(bytes);
 }
 
 void TRtfFontTable::AppendName(char16_t unit) {
-  if (!open_ || unit < 32) return;
+  if (!open_) return;
   DecodeNameBytes();
   name_.push_back(unit);
 }
@@ -74,6 +71,7 @@ void TRtfFontTable::DecodeNameBytes() {
 void TRtfFontTable::End() {
   if (!open_) return;
   DecodeNameBytes();
+  std::erase_if(name_, [](char16_t unit) { return unit < u' '; });  // no control characters
   fonts_[number_] = TRtfFont{EncodeUtf8(TrimSpaces(name_)), codePage_};
   open_ = false;
 }

@@ -85,12 +85,14 @@ TEST(RtfReaderFormatTest, FontTableNames) {
       "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Liberation Serif{\\*\\falt "
       "Times New Roman}{\\*\\panose 02020603050405020304};}{\\f1\\fcharset204  "
       "\\'d8\\'f0\\'e8\\'f4\\'f2 ;}{\\f2 Tahoma}{\\f3\\fcharset204 \xd0\x90\xd1\x80;}"
-      "{\\f4 A\\u1041?\\{;}}\\f0 a\\f1 b\\f2 c\\f3 d\\f4 e}";
+      "{\\f4 A\\u1041?\\{;}{\\f5 C\\tab\\u9?o\xc0\x8bn\\'0d\\u13?trol;}}"
+      "\\f0 a\\f1 b\\f2 c\\f3 d\\f4 e\\f5 f}";
   TRichDocument document = ReadRtf(rtf);
   std::vector<std::string> faces;
   for (const TRun& run : document.Paragraphs.at(0).Runs) faces.push_back(run.Format.Face);
   EXPECT_EQ(faces, (std::vector<std::string>{"Liberation Serif", "\u0428\u0440\u0438\u0444\u0442",
-                                             "Tahoma", "\u0410\u0440", "A\u0411{"}));
+                                             "Tahoma", "\u0410\u0440", "A\u0411{",
+                                             "Control"}));
 }
 
 TEST(RtfReaderFormatTest, FlatFontTableAndColourTableOddities) {
