@@ -118,13 +118,18 @@ void TTextFile::Fill() {
 bool TTextFile::ReadLine(std::string_view& line) {
   for (;;) {
     std::string_view rest(buffer_.data() + start_, buffer_.size() - start_);
-    TLineEnd end = FindLineEnd(rest, !atEnd_);
+    // Bytes already searched for a line end are not searched again.
+    TLineEnd end = FindLineEnd(rest.substr(scanned_), !atEnd_);
+    end.Length += scanned_;
+    end.Next += scanned_;
     if (end.Complete) {
+      scanned_ = 0;
       if (rest.empty()) return false;
       line = rest.substr(0, end.Length);
       start_ += end.Next;
       return true;
     }
+    scanned_ = end.Length;
     Fill();  // adds bytes or reaches the end, so the loop ends
   }
 }

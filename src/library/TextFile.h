@@ -65,7 +65,8 @@ class TTextFile {
 
   std::FILE* file_ = nullptr;
   std::string buffer_;
-  size_t start_ = 0;  // first byte of buffer_ not yet returned
+  size_t start_ = 0;    // first byte of buffer_ not yet returned
+  size_t scanned_ = 0;  // bytes after start_ known to hold no line end
   bool atEnd_ = false;
   bool failed_ = false;
   size_t bytesRead_ = 0;
