@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "library/CodePage.h"
+#include "richtext/WordAtATime.h"
 
 namespace solvane {
 
@@ -16,36 +17,58 @@ constexpr size_t kRunsReserved = 8;
 
 bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 
+size_t AsciiPrefix(std::string_view bytes) {
+  size_t count = 0;
+  while (count + wordwise::kWordBytes <= bytes.size() &&
+         wordwise::IsAscii(wordwise::Load(bytes.data() + count))) {
+    count += wordwise::kWordBytes;
+  }
+  while (count < bytes.size() && !IsHighByte(bytes[count])) ++count;
+  return count;
+}
+
 // Appends the leading ASCII bytes to text, widened; returns how many.
 size_t AppendAscii(std::string_view bytes, std::u16string& text) {
+  size_t count = AsciiPrefix(bytes);
   size_t end = text.size();
-  text.resize(end + bytes.size());
-  char16_t* out = text.data() + end;
-  size_t count = 0;
-  for (; count < bytes.size() && !IsHighByte(bytes[count]); ++count) {
-    out[count] = static_cast<char16_t>(bytes[count]);
-  }
   text.resize(end + count);
+  const char* in = bytes.data();
+  char16_t* out = text.data() + end;
+  size_t i = 0;
+  for (; i + wordwise::kWordBytes <= count; i += wordwise::kWordBytes) wordwise::Widen(in + i, out + i);
+  for (; i < count; ++i) out[i] = static_cast<char16_t>(in[i]);
   return count;
 }
 
 bool IsControl(char16_t unit) { return unit < u' ' && unit != kTab; }
 
+// Equal formats, the cheap fields first: neighbouring runs mostly differ in
+// colour or style, and comparing the faces first would compare two strings
+// for every run.
+bool SameFormat(const TCharFormat& a, const TCharFormat& b) {
+  return a.Colour == b.Colour && a.HalfPoints == b.HalfPoints && a.Bold == b.Bold &&
+         a.Italic == b.Italic && a == b;
+}
+
 }  // namespace
 
 const TCharFormat& TRtfContent::Resolve(const TRtfCharState& state) {
-  if (resolved_ && state == resolvedState_) return resolvedFormat_;
+  for (size_t i = 0; i < resolvedCount_; ++i) {
+    if (resolved_[i].State == state) return resolved_[i].Format;
+  }
+  TResolved& slot = resolved_[nextResolved_];
+  nextResolved_ = (nextResolved_ + 1) % resolved_.size();
+  resolvedCount_ = std::max(resolvedCount_, nextResolved_ == 0 ? resolved_.size() : nextResolved_);
   const TRtfFont* font = header_.FontOf(state.Font);
-  resolvedFormat_ = TCharFormat{font != nullptr ? font->Face : std::string(),
-                                state.HalfPoints,
-                                header_.Colours.At(state.Colour),
-                                state.Bold,
-                                state.Italic,
-                                state.Underline,
-                                state.Strikeout};
-  resolvedState_ = state;
-  resolved_ = true;
-  return resolvedFormat_;
+  slot.State = state;
+  slot.Format.Face = font != nullptr ? font->Face : std::string();
+  slot.Format.HalfPoints = state.HalfPoints;
+  slot.Format.Colour = header_.Colours.At(state.Colour);
+  slot.Format.Bold = state.Bold;
+  slot.Format.Italic = state.Italic;
+  slot.Format.Underline = state.Underline;
+  slot.Format.Strikeout = state.Strikeout;
+  return slot.Format;
 }
 
 std::u16string& TRtfContent::TextFor(const TRtfCharState& state) {
@@ -55,7 +78,7 @@ std::u16string& TRtfContent::TextFor(const TRtfCharState& state) {
   runState_ = state;
   runCurrent_ = true;
   if (runs.empty()) runs.reserve(kRunsReserved);
-  if (runs.empty() || !(runs.back().Format == format)) runs.push_back(TRun{{}, format});
+  if (runs.empty() || !SameFormat(runs.back().Format, format)) runs.push_back(TRun{{}, format});
   return runs.back().Text;
 }
 
@@ -91,7 +114,7 @@ void TRtfContent::DecodePending() {
 
 void TRtfContent::TablesChanged() {
   Flush();
-  resolved_ = false;
+  resolvedCount_ = 0;
   runCurrent_ = false;
 }
 

@@ -6,6 +6,7 @@
 // row becomes one paragraph holding its cells' text in order, separated by
 // tabs (an empty cell still counts, so columns stay in place).
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,10 +55,15 @@ class TRtfContent {
   // Whether the last run of paragraph_ was made for runState_.
   bool runCurrent_ = false;
   TRtfCharState runState_;
-  // Looking a state up in the tables is done once per change of state.
-  bool resolved_ = false;
-  TRtfCharState resolvedState_;
-  TCharFormat resolvedFormat_;
+  // The formats of the states last looked up in the tables: a document
+  // mostly goes back and forth between a few formats.
+  struct TResolved {
+    TRtfCharState State;
+    TCharFormat Format;
+  };
+  std::array<TResolved, 4> resolved_;
+  size_t resolvedCount_ = 0;
+  size_t nextResolved_ = 0;
 };
 
 }  // namespace solvane

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "richtext/WordAtATime.h"
+
 namespace solvane {
 
 namespace {
@@ -40,15 +42,15 @@ constexpr std::array<bool, 256> MakeGroupStops() {
 }
 constexpr std::array<bool, 256> kGroupStops = MakeGroupStops();
 
-constexpr std::array<bool, 256> MakeNonLetters() {
-  std::array<bool, 256> stops{};
-  for (int c = 0; c < 256; ++c) stops[c] = !IsLetter(static_cast<char>(c));
-  return stops;
-}
-constexpr std::array<bool, 256> kNonLetters = MakeNonLetters();
-
 bool IsStop(const std::array<bool, 256>& stops, char c) {
   return stops[static_cast<unsigned char>(c)];
+}
+
+// Whether the eight bytes may hold a stop of the text or group tables: a
+// control byte (a tab too, which the byte loop then passes) or a special.
+bool MayHoldStop(uint64_t word) {
+  return wordwise::HasByteBelow(word, ' ') || wordwise::HasByte(word, '\\') ||
+         wordwise::HasByte(word, '{') || wordwise::HasByte(word, '}');
 }
 
 }  // namespace
@@ -87,13 +89,16 @@ TRtfToken TRtfScanner::ReadControl() {
 size_t TRtfScanner::SpanEnd(const std::array<bool, 256>& stops, size_t pos) const {
   const char* data = input_.data();
   size_t size = input_.size();
+  while (pos + wordwise::kWordBytes <= size && !MayHoldStop(wordwise::Load(data + pos))) {
+    pos += wordwise::kWordBytes;
+  }
   while (pos < size && !IsStop(stops, data[pos])) ++pos;
   return pos;
 }
 
 TRtfToken TRtfScanner::ReadWord() {
   size_t start = pos_;
-  pos_ = SpanEnd(kNonLetters, start);
+  while (pos_ < input_.size() && IsLetter(input_[pos_])) ++pos_;
   TRtfToken token{TRtfTokenKind::ControlWord, input_.substr(start, pos_ - start), 0, false};
   ReadParameter(token);
   if (pos_ < input_.size() && input_[pos_] == ' ') ++pos_;

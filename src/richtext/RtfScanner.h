@@ -43,7 +43,8 @@ class TRtfScanner {
   TRtfToken ReadHexByte();
   void ReadParameter(TRtfToken& token);
   TRtfToken BinaryData(int32_t length);
-  // The first position from pos on whose byte is one of the stops.
+  // The first position from pos on whose byte is one of the stops (which
+  // must include every control byte and RTF special).
   size_t SpanEnd(const std::array<bool, 256>& stops, size_t pos) const;
 
   std::string_view input_;

@@ -1,0 +1,53 @@
+#pragma once
+// Looking at text eight bytes at a time: most RTF is plain ASCII text
+// between a few control words, and a byte-by-byte loop over it is the
+// reader's largest cost.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace solvane::wordwise {
+
+constexpr size_t kWordBytes = 8;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+inline uint64_t Load(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether some byte of the word is below n (n at most 128).
+constexpr bool HasByteBelow(uint64_t word, uint8_t n) {
+  return ((word - kOnes * n) & ~word & kHighBits) != 0;
+}
+
+constexpr bool HasByte(uint64_t word, char c) {
+  return HasByteBelow(word ^ (kOnes * static_cast<unsigned char>(c)), 1);
+}
+
+constexpr bool IsAscii(uint64_t word) { return (word & kHighBits) == 0; }
+
+// Four bytes (the low half of the word) spread to the low bytes of four
+// 16-bit lanes.
+constexpr uint64_t Spread(uint64_t word) {
+  word = (word | word << 16) & 0x0000FFFF0000FFFFull;
+  return (word | word << 8) & 0x00FF00FF00FF00FFull;
+}
+
+// Eight ASCII bytes as eight UTF-16 units.
+inline void Widen(const char* in, char16_t* out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t word = Load(in);
+    uint64_t low = Spread(word & 0xFFFFFFFFull);
+    uint64_t high = Spread(word >> 32);
+    std::memcpy(out, &low, sizeof low);
+    std::memcpy(out + 4, &high, sizeof high);
+  } else {
+    for (size_t i = 0; i < kWordBytes; ++i) out[i] = static_cast<char16_t>(in[i]);
+  }
+}
+
+}  // namespace solvane::wordwise
