@@ -56,9 +56,10 @@ const TCharFormat& TRtfContent::Resolve(const TRtfCharState& state) {
   for (size_t i = 0; i < resolvedCount_; ++i) {
     if (resolved_[i].State == state) return resolved_[i].Format;
   }
-  TResolved& slot = resolved_[nextResolved_];
-  nextResolved_ = (nextResolved_ + 1) % resolved_.size();
-  resolvedCount_ = std::max(resolvedCount_, nextResolved_ == 0 ? resolved_.size() : nextResolved_);
+  size_t index = nextResolved_;
+  nextResolved_ = (index + 1) % resolved_.size();
+  resolvedCount_ = std::max(resolvedCount_, index + 1);
+  TResolved& slot = resolved_[index];
   const TRtfFont* font = header_.FontOf(state.Font);
   slot.State = state;
   slot.Format.Face = font != nullptr ? font->Face : std::string();

@@ -1,8 +1,17 @@
 #pragma once
 // Reads RTF into the document model.
 //
+// What has no place in the model is kept as text or left out: a table row
+// becomes one paragraph with its cells' text separated by tabs; any list
+// item (old-style \pn numbering or a \ls list) is a bullet paragraph; a
+// field shows its result; pictures, objects, headers, footers, notes and
+// document information are left out. A paragraph mark (\par) ends a
+// paragraph and \line is kLineBreak within one.
+//
 // The reader never fails: whatever the bytes hold becomes some document, in
-// time linear in their size and with memory a small multiple of it. Groups
+// time linear in their size and with memory linear in it (a few times the
+// size for real documents, up to some 64 times for bytes that are nothing
+// but format changes, each a run of its own). Groups
 // nested deeper than a fixed limit share their parent's state; everything
 // after the document's closing brace is ignored, and a document cut short
 // ends where the bytes end. Text after the last paragraph mark is a last

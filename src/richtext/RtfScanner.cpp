@@ -89,11 +89,15 @@ TRtfToken TRtfScanner::ReadControl() {
 size_t TRtfScanner::SpanEnd(const std::array<bool, 256>& stops, size_t pos) const {
   const char* data = input_.data();
   size_t size = input_.size();
-  while (pos + wordwise::kWordBytes <= size && !MayHoldStop(wordwise::Load(data + pos))) {
-    pos += wordwise::kWordBytes;
+  for (;;) {
+    while (pos + wordwise::kWordBytes <= size && !MayHoldStop(wordwise::Load(data + pos))) {
+      pos += wordwise::kWordBytes;
+    }
+    // The next eight bytes hold a stop, or only look as if they might.
+    size_t limit = std::min(pos + wordwise::kWordBytes, size);
+    while (pos < limit && !IsStop(stops, data[pos])) ++pos;
+    if (pos < limit || pos == size) return pos;
   }
-  while (pos < size && !IsStop(stops, data[pos])) ++pos;
-  return pos;
 }
 
 TRtfToken TRtfScanner::ReadWord() {
