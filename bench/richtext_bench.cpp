@@ -10,43 +10,15 @@
 #include <vector>
 
 #include "RatioReport.h"
+#include "SearchPage.h"
 #include "richtext/RtfReader.h"
 
 namespace {
 
 using namespace solvane;
 
-constexpr int kEntries = 1000;
-
-const char* const kBooks[] = {"Genesis", "Exodus", "Psalms", "Isaiah", "Matthew", "Romans"};
-
-// About 240 bytes of verse text, the two matched words marked as the search
-// marks them.
-std::string VerseText(int entry) {
-  return "And it came to pass in the " + std::to_string(entry % 40 + 1) +
-         "th year, that the word of the \\cf2 LORD\\cf1  came unto the prophet, saying, Go "
-         "and speak unto all the people of the land, and say unto them that the days are at "
-         "hand, and the \\cf2 word\\cf1  of every vision shall be fulfilled in its season.";
-}
-
-std::string SearchPageRtf() {
-  std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Arial;}\r\n"
-      "{\\f1 \\fcharset0 Times New Roman;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
-      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n\\red0\\green128\\blue0;\r\n"
-      "\\red0\\green255\\blue255;\r\n\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs24\\ql\r\n";
-  for (int entry = 0; entry < kEntries; ++entry) {
-    rtf += "\\f1\\cf3 ";
-    rtf += kBooks[entry % std::size(kBooks)];
-    rtf += " " + std::to_string(entry / 30 + 1) + ":" + std::to_string(entry % 30 + 1);
-    rtf += "\\f1\\cf1  " + VerseText(entry) + "\\i0\\par\\par\r\n";
-  }
-  rtf += "}\r\n";
-  return rtf;
-}
-
 const std::string& Document() {
-  static const std::string rtf = SearchPageRtf();
+  static const std::string rtf = bench::SearchPageRtf();
   return rtf;
 }
 
