@@ -67,16 +67,22 @@ TRichEditBase::TRichEditBase(QWidget* parent)
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  connect(this, &QTextEdit::selectionChanged, this, [this] {
-    if (OnSelectionChange) OnSelectionChange();
-  });
-  connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-    if (OnSelectionChange && !textCursor().hasSelection()) OnSelectionChange();
-  });
+  // Qt signals a moved caret and a changed selection apart, often both for
+  // one change; the handler hears of each new selection once.
+  for (auto signal : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})
+    connect(this, signal, this, &TRichEditBase::NotifySelectionChange);
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (OnChange) OnChange();
   });
   UpdateSelectionVisibility();
+}
+
+void TRichEditBase::NotifySelectionChange() {
+  QTextCursor cursor = textCursor();
+  QPoint selection(cursor.anchor(), cursor.position());
+  if (selection == lastSelection_) return;
+  lastSelection_ = selection;
+  if (OnSelectionChange) OnSelectionChange();
 }
 
 // --- streams and files -----------------------------------------------------

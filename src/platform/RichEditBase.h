@@ -123,6 +123,7 @@ class TRichEditBase : public QTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  void NotifySelectionChange();
   void ReplaceDocument(QTextDocument* document);
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();
@@ -132,6 +133,7 @@ class TRichEditBase : public QTextEdit {
   int maxLength_;
   bool hideSelection_ = true;
   QRect formattingRect_;  // empty: the whole client area
+  QPoint lastSelection_;  // anchor and position last reported
 };
 
 }  // namespace solvane

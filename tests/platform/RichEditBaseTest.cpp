@@ -129,6 +129,25 @@ TEST_F(RichEditBaseTest, MouseClickReachesHandlerAndPlacesCaretNearestThePoint) 
   EXPECT_EQ(edit.textCursor().position(), position);
 }
 
+TEST_F(RichEditBaseTest, EverySelectionChangeIsReportedOnce) {
+  edit.LoadFromStream("some words to select");
+  edit.SetSel(0, 0);
+  int changes = 0, changed = 0;
+  edit.OnSelectionChange = [&] { ++changes; };
+  edit.OnChange = [&] { ++changed; };
+  QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(changes, 1);
+  QTest::keyClick(&edit, Qt::Key_Right);  // drops the selection and moves the caret
+  EXPECT_EQ(changes, 2);
+  int caret = edit.textCursor().position();
+  edit.SetSel(caret, caret);
+  EXPECT_EQ(changes, 2);  // the same place again
+  EXPECT_EQ(changed, 0);
+  QTest::keyClicks(&edit, "x");
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(changes, 3);
+}
+
 TEST_F(RichEditBaseTest, KeyPressHandlerCanConsumeOrChangeTheKey) {
   edit.LoadFromStream("abc");
   edit.SetSel(3, 3);
