@@ -230,15 +230,21 @@ std::string EndAndReport() {
 
 const char kOldUnitsIni[] = "[Kjv.txt]\r\nCompare=0\r\nFontName=Old face\r\n";
 
+// The child's end of the library reported the refused write once, still
+// freed the shelf, and left the old file and no temporary one.
+void ExpectRefusedAndUntouched(const test::TChildResult& child, const test::TTempHome& home) {
+  ASSERT_TRUE(child.Exited);
+  EXPECT_EQ(child.Output, "Unable to write to " + home.Path() + "units.ini\nshelf freed");
+  EXPECT_EQ(home.Read("units.ini"), kOldUnitsIni);
+  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "units.ini"}));
+}
+
 TEST_F(UnitsIniTest, ARefusedWriteIsReportedOnceAndLeavesTheOldFile) {
   home.WriteUnitsIni(kOldUnitsIni);
   chmod(home.Path().c_str(), 0555);
   test::TChildResult child = test::RunUnprivileged(EndAndReport);
   chmod(home.Path().c_str(), 0755);
-  ASSERT_TRUE(child.Exited);
-  EXPECT_EQ(child.Output, "Unable to write to " + home.Path() + "units.ini\nshelf freed");
-  EXPECT_EQ(home.Read("units.ini"), kOldUnitsIni);
-  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "units.ini"}));
+  ExpectRefusedAndUntouched(child, home);
 }
 
 // The settings of other modules stand in a file this user cannot read;
@@ -248,10 +254,7 @@ TEST_F(UnitsIniTest, AnUnreadableFileIsNotReplaced) {
   chmod(home.Path().c_str(), 0777);
   test::TChildResult child = test::RunUnprivileged(EndAndReport);
   chmod(home.Path().c_str(), 0755);
-  ASSERT_TRUE(child.Exited);
-  EXPECT_EQ(child.Output, "Unable to write to " + home.Path() + "units.ini\nshelf freed");
-  EXPECT_EQ(home.Read("units.ini"), kOldUnitsIni);
-  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "units.ini"}));
+  ExpectRefusedAndUntouched(child, home);
 }
 
 // A write that fails half-way (here: the file size limit) must not leave a
@@ -264,10 +267,7 @@ TEST_F(UnitsIniTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     return EndAndReport();
   });
-  ASSERT_TRUE(child.Exited);
-  EXPECT_EQ(child.Output, "Unable to write to " + home.Path() + "units.ini\nshelf freed");
-  EXPECT_EQ(home.Read("units.ini"), kOldUnitsIni);
-  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "units.ini"}));
+  ExpectRefusedAndUntouched(child, home);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <filesystem>
+#include <functional>
 
 #include "platform/LoadRtfIntoView.h"
 #include "support/TempFolder.h"
@@ -31,6 +32,15 @@ const char kPage[] =
     "}\r\n";
 
 const QColor kNavy(0, 0, 128);
+
+void ExpectFailure(const std::function<void()>& step, const char* message) {
+  try {
+    step();
+    ADD_FAILURE() << "no error; expected " << message;
+  } catch (const ERichEditError& error) {
+    EXPECT_STREQ(error.what(), message);
+  }
+}
 
 class RichEditBaseTest : public ::testing::Test {
  protected:
@@ -221,26 +231,8 @@ TEST_F(RichEditBaseTest, FilesRoundTripAndFailuresRaiseTheirMessages) {
   EXPECT_EQ(reread.Text(), edit.Text());
 
   QString missing = QString::fromStdString(folder.Path() + "no/such/folder/x.rtf");
-  EXPECT_THROW(
-      {
-        try {
-          edit.SaveToFile(missing);
-        } catch (const ERichEditError& error) {
-          EXPECT_STREQ(error.what(), "Failed to Save Stream");
-          throw;
-        }
-      },
-      ERichEditError);
-  EXPECT_THROW(
-      {
-        try {
-          edit.LoadFromFile(missing);
-        } catch (const ERichEditError& error) {
-          EXPECT_STREQ(error.what(), "Failed to Load Stream");
-          throw;
-        }
-      },
-      ERichEditError);
+  ExpectFailure([&] { edit.SaveToFile(missing); }, "Failed to Save Stream");
+  ExpectFailure([&] { edit.LoadFromFile(missing); }, "Failed to Load Stream");
   EXPECT_EQ(edit.Text(), reread.Text());  // a failed load leaves the content
 }
 
