@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QScrollBar>
@@ -271,6 +272,21 @@ TEST_F(RichEditBaseTest, UndoTakesBackAnEditButNotALoad) {
   edit.SetSel(0, 1);
   edit.ClearSelection();
   EXPECT_EQ(edit.Text(), "bc");
+}
+
+TEST_F(RichEditBaseTest, HiddenSelectionShowsOnlyWithTheFocus) {
+  QLineEdit other;
+  other.show();
+  edit.LoadFromStream("selected words");
+  edit.SetSel(0, 8);
+  auto inactiveHighlight = [&] { return edit.palette().color(QPalette::Inactive, QPalette::Highlight); };
+  edit.SetHideSelection(true);
+  other.setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(edit.hasFocus());
+  EXPECT_EQ(inactiveHighlight().alpha(), 0);
+  edit.SetHideSelection(false);
+  EXPECT_NE(inactiveHighlight().alpha(), 0);
 }
 
 TEST_F(RichEditBaseTest, FormattingRectangleInsetsTheText) {
