@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace solvane {
 
@@ -12,11 +13,19 @@ class ELibraryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A settings file could not be written; the text names the full path.
+// A file could not be written. The message names the full path and is what
+// a message box shows; the system's reason ("No space left on device") is
+// kept apart so that a command line can add it.
 class EWriteError : public ELibraryError {
  public:
-  explicit EWriteError(const std::string& path)
-      : ELibraryError("Unable to write to " + path) {}
+  explicit EWriteError(const std::string& path, std::string reason = {})
+      : ELibraryError("Unable to write to " + path), reason_(std::move(reason)) {}
+
+  // Empty when no reason is known.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // A file that exists could not be opened or read.
