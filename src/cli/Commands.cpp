@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/AppPath.h"
+#include "library/AtomicFile.h"
 #include "library/BibleText.h"
 #include "library/Library.h"
 #include "library/ProfileFile.h"

@@ -6,7 +6,7 @@
 
 #include "import/VerseText.h"
 #include "library/Bible.h"
-#include "library/ProfileFile.h"
+#include "library/AtomicFile.h"
 
 namespace solvane::import {
 

@@ -67,7 +67,4 @@ class TProfileFile {
   mutable size_t lastHeader_ = std::string::npos;
 };
 
-// Replaces the file at `path` with `bytes` in one step; throws EWriteError.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
-
 }  // namespace solvane

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "library/AtomicFile.h"
 #include "library/Errors.h"
 #include "library/ProfileFile.h"
 #include "support/TempFolder.h"
