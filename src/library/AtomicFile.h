@@ -1,12 +1,23 @@
 #pragma once
-// Replacing a whole file so that a failure never leaves it half-written.
+// Replacing a whole file so that a failure never leaves it half-written,
+// while the file stays what it was: a link stays a link to the file that
+// gets the content, and an existing file keeps its mode, owner, group and
+// hard links.
 
 #include <string>
 #include <string_view>
 
 namespace solvane {
 
-// Replaces the file at `path` with `bytes` in one step; throws EWriteError.
+// Replaces the content of the file at `path` with `bytes`. A symbolic link
+// (or a chain of them) is followed to the file it names. The new content is
+// written to a temporary file beside that file first, created readable by
+// its owner only, so a full disk or a file-size limit fails before the file
+// is touched and leaves no temporary file. A file with one name then takes
+// the temporary's place in one rename; a file with several hard links is
+// rewritten in place from the complete copy, so every name sees the new
+// content. Throws EWriteError, naming `path`, with the system's reason;
+// anything but a regular file or a missing one is refused and left alone.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace solvane

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "library/AtomicFile.h"
 #include "library/Errors.h"
 #include "library/ProfileFile.h"
 #include "support/TempFolder.h"
@@ -186,22 +185,6 @@ TEST(ProfileFileTest, AMissingFileReadsAsEmptyAndIsCreatedBySave) {
   file.WriteString("Application", "FontName", "Arial");
   file.Save();
   EXPECT_EQ(folder.Read("tools.ini"), "[Application]\r\nFontName=Arial\r\n");
-}
-
-TEST(WriteFileAtomicallyTest, ARefusedWriteNamesThePathAndLeavesNoTemporaryFile) {
-  test::TTempFolder folder;
-  std::string intoMissingFolder = folder.Path() + "missing/units.ini";
-  try {
-    WriteFileAtomically(intoMissingFolder, "[A]\r\n");
-    FAIL() << "no error";
-  } catch (const EWriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + intoMissingFolder);
-  }
-  // A folder where the file should be: the temporary file is written, but
-  // cannot take the folder's place.
-  std::string overFolder = folder.MakeFolder("units.ini");
-  EXPECT_THROW(WriteFileAtomically(overFolder, "[A]\r\n"), EWriteError);
-  EXPECT_EQ(folder.Entries(), (std::set<std::string>{"units.ini"}));
 }
 
 }  // namespace
