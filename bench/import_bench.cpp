@@ -16,6 +16,7 @@
 #include "import/BibleImport.h"
 #include "import/ModuleWriter.h"
 #include "import/SwordModules.h"
+#include "import/VerseText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -90,6 +91,21 @@ void ImportKjv(benchmark::State& state) {
 }
 BENCHMARK(ImportKjv)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One verse of `tags` spans opened and as many end tags that match none of
+// them: each end tag must be found to be unmatched without going through the
+// spans still open, or the time grows with the square of the tags.
+void RenderUnmatchedEndTags(benchmark::State& state, int tags) {
+  std::string raw;
+  for (int i = 0; i < tags; ++i) raw += "<hi>";
+  raw += "a";
+  for (int i = 0; i < tags; ++i) raw += "</note>";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(import::RenderVerseText(raw, import::TSourceMarkup::Osis));
+  }
+}
+BENCHMARK_CAPTURE(RenderUnmatchedEndTags, 10000, 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderUnmatchedEndTags, 100000, 100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +114,9 @@ int main(int argc, char** argv) {
         bench::TimeRatio(results, "ImportKjv", "SwordStripText", 2.0),
         bench::TimeRatio(results, "ImportKjv", "SwordRenderPlainText", std::nullopt),
         bench::TimeRatio(results, "ImportKjv", "SwordRawEntries", std::nullopt),
+        // Ten times the tags should take about ten times as long.
+        bench::TimeRatio(results, "RenderUnmatchedEndTags/100000", "RenderUnmatchedEndTags/10000",
+                         20.0),
         {"import time", results.Seconds("ImportKjv") * 1000, std::nullopt, " ms"},
         {"SWORD stripText time", results.Seconds("SwordStripText") * 1000, std::nullopt, " ms"},
         {"verses written", results.Counter("ImportKjv", "verses"), std::nullopt, ""},

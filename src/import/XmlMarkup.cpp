@@ -1,5 +1,7 @@
 #include "import/XmlMarkup.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "import/Entities.h"
@@ -13,10 +15,17 @@ namespace {
 constexpr size_t kLongestEntity = 12;
 
 struct TOpenSpan {
-  std::string_view Key;  // the element name, or the sID of a milestone
-  bool Milestone;
+  std::string Key;  // as SpanKey makes it
   TSpan Span;
 };
+
+// What an end tag or an eID milestone is matched by: an element by its name
+// in any ASCII case, a milestone by its exact sID, never one by the other.
+std::string SpanKey(std::string_view key, bool milestone) {
+  std::string made(1, milestone ? 'm' : 'e');
+  for (char c : key) made += milestone ? c : AsciiUpper(c);
+  return made;
+}
 
 class TXmlRenderer {
  public:
@@ -29,11 +38,16 @@ class TXmlRenderer {
  private:
   // Closes the span with this key and every span opened inside it.
   bool CloseSpan(std::string_view key, bool milestone);
+  void OpenSpan(std::string_view key, bool milestone, TSpan span);
   void StartTag(const TMarkupTag& tag);
 
   TTagRule rule_;
   TVerseWriter& writer_;
   std::vector<TOpenSpan> open_;
+  // How many spans of each key are open, so that an end tag that matches
+  // none of them is known at once: a stray one must not cost a search
+  // through every span still open.
+  std::unordered_map<std::string, int> openKeys_;
 };
 
 void TXmlRenderer::Tag(std::string_view inside) {
@@ -61,33 +75,42 @@ void TXmlRenderer::StartTag(const TMarkupTag& tag) {
       break;
     case TTagAction::Span:
       if (!tag.Empty) {
-        open_.push_back({tag.Name, false, effect.Span});
-        writer_.Open(effect.Span);
+        OpenSpan(tag.Name, false, effect.Span);
       } else if (auto startOf = TagAttribute(tag, "sID")) {
-        open_.push_back({*startOf, true, effect.Span});
-        writer_.Open(effect.Span);
+        OpenSpan(*startOf, true, effect.Span);
       }
       break;
   }
   if (!effect.Insert.empty()) writer_.Text(effect.Insert);
 }
 
+void TXmlRenderer::OpenSpan(std::string_view key, bool milestone, TSpan span) {
+  open_.push_back({SpanKey(key, milestone), span});
+  ++openKeys_[open_.back().Key];
+  writer_.Open(span);
+}
+
+// The spans above the match are closed with it, so the search back costs no
+// more than the spans it closes.
 bool TXmlRenderer::CloseSpan(std::string_view key, bool milestone) {
-  for (size_t i = open_.size(); i-- > 0;) {
-    if (open_[i].Milestone != milestone) continue;
-    if (milestone ? open_[i].Key != key : !EqualsIgnoringAsciiCase(open_[i].Key, key)) continue;
-    while (open_.size() > i) {
-      writer_.Close(open_.back().Span);
-      open_.pop_back();
-    }
-    return true;
+  const std::string wanted = SpanKey(key, milestone);
+  auto count = openKeys_.find(wanted);
+  if (count == openKeys_.end() || count->second == 0) return false;
+  bool closed = false;
+  while (!closed) {
+    closed = open_.back().Key == wanted;
+    --openKeys_[open_.back().Key];
+    writer_.Close(open_.back().Span);
+    open_.pop_back();
   }
-  return false;
+  return true;
 }
 
 size_t TXmlRenderer::Entity(std::string_view rest) {
-  size_t end = rest.find(';');
-  if (end != std::string_view::npos && end <= kLongestEntity) {
+  // Looking no further than the longest reference keeps a run of bare '&'
+  // from searching the rest of the verse for each of them.
+  size_t end = rest.substr(0, kLongestEntity + 1).find(';');
+  if (end != std::string_view::npos) {
     if (auto text = DecodeEntity(rest.substr(1, end - 1))) {
       writer_.Text(*text);
       return end + 1;

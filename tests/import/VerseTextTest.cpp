@@ -42,6 +42,16 @@ std::string CaseName(const ::testing::TestParamInfo<TVerseCase>& info) {
 
 constexpr auto kOsis = TSourceMarkup::Osis;
 
+// Enough of a markup fault that handling it in time square to its size
+// would stand out: a verse that takes seconds rather than milliseconds.
+constexpr int kMany = 100000;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Osis, VerseTextTest,
     ::testing::Values(
@@ -116,6 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"a span still open at the end is closed", kOsis,
                    R"(a <transChange type="added">b <hi type="italic">c)", "a [b <i>c</i>]"},
         TVerseCase{"end tags without a start are dropped", kOsis, "a</hi></note> b", "a b"},
+        TVerseCase{"many end tags without a start inside many open spans", kOsis,
+                   Repeated("<hi>", kMany) + "a" + Repeated("</note>", kMany) + " b", "a b"},
+        TVerseCase{
+            "many milestone ends without a start inside many open milestones", kOsis,
+            Repeated(R"(<hi sID="s"/>)", kMany) + "a" + Repeated(R"(<hi eID="e"/>)", kMany) + " b",
+            "a b"},
+        TVerseCase{"many ampersands that start no reference", kOsis, "a " + Repeated("&", kMany),
+                   "a " + Repeated("&", kMany)},
         TVerseCase{"a torn tag ends the text", kOsis, "a <w lemma=\"x", "a"},
         TVerseCase{"soft hyphens go", kOsis, "Je\xC2\xADhovah", "Jehovah"},
         TVerseCase{"bytes that are not UTF-8 become U+FFFD", kOsis, "caf\xE9", "caf\xEF\xBF\xBD"},
