@@ -35,6 +35,16 @@ bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value
   return !key.empty();
 }
 
+bool IsOneLine(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// A line that a parse of the saved file would put inside a section.
+bool IsOneBodyLine(std::string_view line) {
+  std::string_view name;
+  return IsOneLine(line) && !SectionNameOf(line, name);
+}
+
 std::string KeyLine(std::string_view key, std::string_view value) {
   std::string line(key);
   line += '=';
@@ -47,8 +57,10 @@ std::string KeyLine(std::string_view key, std::string_view value) {
 TProfileFile::TProfileFile(std::string path) : path_(std::move(path)) {
   TFileBytes bytes;
   std::error_code error;
-  if (ReadFileBytes(path_, bytes)) Parse(bytes.View());
-  else unreadable_ = std::filesystem::exists(path_, error);
+  if (ReadFileBytes(path_, bytes))
+    Parse(bytes.View());
+  else
+    unreadable_ = std::filesystem::exists(path_, error);
 }
 
 TProfileFile::TProfileFile(std::string path, std::string_view text) : path_(std::move(path)) {
@@ -57,9 +69,14 @@ TProfileFile::TProfileFile(std::string path, std::string_view text) : path_(std:
 
 // Lines end at CR LF, LF or CR, as the profile functions read them.
 void TProfileFile::Parse(std::string_view text) {
+  std::string_view name;
   while (!text.empty()) {
     size_t end = text.find_first_of("\r\n");
-    lines_.emplace_back(text.substr(0, end));
+    std::string line(text.substr(0, end));
+    if (SectionNameOf(line, name))
+      AddSection(std::move(line));
+    else
+      (sections_.empty() ? preamble_ : sections_.back().Lines).push_back(std::move(line));
     if (end == std::string_view::npos) break;
     size_t next = end + 1;
     if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
@@ -67,44 +84,59 @@ void TProfileFile::Parse(std::string_view text) {
   }
 }
 
-// The keys of one section are read and written one after the other, so the
-// last section found is remembered: a file of many modules stays linear.
+void TProfileFile::Reparse() {
+  std::string text = Text();
+  preamble_.clear();
+  sections_.clear();
+  sectionIndex_.clear();
+  Parse(text);
+}
+
+// A later section of a name already indexed is kept but never found.
+void TProfileFile::AddSection(std::string header) {
+  std::string_view name;
+  SectionNameOf(header, name);
+  sectionIndex_.emplace(std::string(name), sections_.size());
+  sections_.push_back({std::move(header), {}, {}, false});
+}
+
 size_t TProfileFile::FindSection(std::string_view section) const {
-  std::string_view name;
-  if (lastHeader_ != npos && EqualsIgnoringAsciiCase(lastSection_, section)) return lastHeader_;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (SectionNameOf(lines_[i], name) && EqualsIgnoringAsciiCase(name, section)) {
-      lastSection_ = section;
-      lastHeader_ = i;
-      return i;
-    }
-  }
-  return npos;
+  auto found = sectionIndex_.find(section);
+  return found == sectionIndex_.end() ? npos : found->second;
 }
 
-size_t TProfileFile::SectionEnd(size_t header) const {
-  std::string_view name;
-  size_t i = header + 1;
-  while (i < lines_.size() && !SectionNameOf(lines_[i], name)) ++i;
-  return i;
-}
-
-size_t TProfileFile::FindKey(size_t header, std::string_view key) const {
+size_t TProfileFile::FindKey(const TSection& section, std::string_view key) {
   std::string_view name, value;
-  size_t end = SectionEnd(header);
-  for (size_t i = header + 1; i < end; ++i)
-    if (KeyOf(lines_[i], name, value) && EqualsIgnoringAsciiCase(name, key)) return i;
-  return npos;
+  if (!section.KeysIndexed) {
+    for (size_t i = 0; i < section.Lines.size(); ++i)
+      if (KeyOf(section.Lines[i], name, value)) section.Keys.emplace(std::string(name), i);
+    section.KeysIndexed = true;
+  }
+  auto found = section.Keys.find(key);
+  return found == section.Keys.end() ? npos : found->second;
+}
+
+// After the section's last line that is not blank, so that the blank lines
+// between sections stay where they are. Only blank lines follow the insert,
+// and they hold no keys, so every indexed key keeps its place.
+void TProfileFile::InsertKeyLine(TSection& section, std::string line) {
+  size_t insert = section.Lines.size();
+  while (insert > 0 && TrimBlanks(section.Lines[insert - 1]).empty()) --insert;
+  std::string_view name, value;
+  if (KeyOf(line, name, value)) section.Keys.emplace(std::string(name), insert);
+  section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(insert),
+                       std::move(line));
 }
 
 bool TProfileFile::FindValue(std::string_view section, std::string_view key,
                              std::string_view& value) const {
-  size_t header = FindSection(section);
-  if (header == npos) return false;
-  size_t line = FindKey(header, key);
+  size_t index = FindSection(section);
+  if (index == npos) return false;
+  const TSection& found = sections_[index];
+  size_t line = FindKey(found, key);
   if (line == npos) return false;
   std::string_view name;
-  KeyOf(lines_[line], name, value);
+  KeyOf(found.Lines[line], name, value);
   return true;
 }
 
@@ -130,23 +162,21 @@ bool TProfileFile::ReadBool(std::string_view section, std::string_view key,
 void TProfileFile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
   modified_ = true;
-  size_t header = FindSection(section);
-  if (header == npos) {
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(KeyLine(key, value));
-    return;
+  std::string line = KeyLine(key, value);
+  // A line end in the text, or a key that makes the line a header, changes
+  // the file's shape once it is saved; reads must see that shape already.
+  bool keepsShape = IsOneBodyLine(line) && IsOneLine(section);
+  size_t index = FindSection(section);
+  if (index == npos) {
+    AddSection("[" + std::string(section) + "]");
+    sections_.back().Lines.push_back(std::move(line));
+  } else if (size_t at = FindKey(sections_[index], key); at != npos) {
+    // The key read back from the new line is the one found, so the index holds.
+    sections_[index].Lines[at] = std::move(line);
+  } else {
+    InsertKeyLine(sections_[index], std::move(line));
   }
-  size_t line = FindKey(header, key);
-  if (line != npos) {
-    lines_[line] = KeyLine(key, value);
-    return;
-  }
-  // After the section's last line that is not blank, so that the blank
-  // lines between sections stay where they are.
-  size_t insert = SectionEnd(header);
-  while (insert > header + 1 && TrimBlanks(lines_[insert - 1]).empty()) --insert;
-  // The insert lands after the remembered header, which therefore stays put.
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), KeyLine(key, value));
+  if (!keepsShape) Reparse();
 }
 
 void TProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -159,9 +189,14 @@ void TProfileFile::WriteBool(std::string_view section, std::string_view key, boo
 
 std::string TProfileFile::Text() const {
   std::string text;
-  for (const std::string& line : lines_) {
+  auto add = [&text](const std::string& line) {
     text += line;
     text += "\r\n";
+  };
+  for (const std::string& line : preamble_) add(line);
+  for (const TSection& section : sections_) {
+    add(section.Header);
+    for (const std::string& line : section.Lines) add(line);
   }
   return text;
 }

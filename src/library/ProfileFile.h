@@ -5,12 +5,16 @@
 // read and written; other sections, unknown keys and foreign lines are
 // kept; a new key goes to the end of its section, a new section to the end
 // of the file. Changes stay in memory until Save, which replaces the file
-// in one step.
+// in one step. Sections and keys are indexed, so that reading every module's
+// keys costs time in proportion to the file, however many sections it has.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "library/TextHelpers.h"
 
 namespace solvane {
 
@@ -50,21 +54,39 @@ class TProfileFile {
   void Save() const;
 
  private:
+  // Names compared without ASCII case -> index of the first entry so named.
+  using TNameIndex = std::unordered_map<std::string, size_t, TAsciiCaseHash, TAsciiCaseEqual>;
+
+  // A header line and the lines after it up to the next header. Its keys
+  // are indexed when the section is first searched.
+  struct TSection {
+    std::string Header;
+    std::vector<std::string> Lines;
+    mutable TNameIndex Keys;  // key name -> index in Lines
+    mutable bool KeysIndexed = false;
+  };
+
   void Parse(std::string_view text);
-  // Index of the section's header line, or npos.
+  // Parses the file's own text again, after a write whose line would not
+  // read back as one line.
+  void Reparse();
+  void AddSection(std::string header);
+  // Index in sections_ of the first section so named, or npos.
   size_t FindSection(std::string_view section) const;
-  // Index of the key's line within the section starting at `header`.
-  size_t FindKey(size_t header, std::string_view key) const;
-  size_t SectionEnd(size_t header) const;
+  // Index in the section's lines of the first line with the key, or npos.
+  static size_t FindKey(const TSection& section, std::string_view key);
+  static void InsertKeyLine(TSection& section, std::string line);
   // The value of the key, if the file has it.
   bool FindValue(std::string_view section, std::string_view key, std::string_view& value) const;
 
   std::string path_;
-  std::vector<std::string> lines_;  // without their line ends
+  // Lines without their line ends: those before the first header, then the
+  // sections in file order.
+  std::vector<std::string> preamble_;
+  std::vector<TSection> sections_;
+  TNameIndex sectionIndex_;
   bool modified_ = false;
   bool unreadable_ = false;  // the file exists but could not be read
-  mutable std::string lastSection_;
-  mutable size_t lastHeader_ = std::string::npos;
 };
 
 }  // namespace solvane

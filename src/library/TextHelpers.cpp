@@ -27,6 +27,16 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// FNV-1a over the upper-cased bytes.
+size_t TAsciiCaseHash::operator()(std::string_view text) const {
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(AsciiUpper(c));
+    hash *= 1099511628211ull;
+  }
+  return static_cast<size_t>(hash);
+}
+
 namespace {
 
 int HexDigitValue(char c) {
@@ -72,8 +82,7 @@ std::optional<int32_t> ParseDecimal(std::string_view text) {
 
 std::optional<int32_t> ParseInt32(std::string_view text) {
   if (text.starts_with("0x") || text.starts_with("0X")) return ParseHex(text.substr(2));
-  if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X'))
-    return ParseHex(text.substr(1));
+  if (text.starts_with('$')) return ParseHex(text.substr(1));
   return ParseDecimal(text);
 }
 

@@ -21,8 +21,22 @@ std::string UpFirst(std::string_view text);
 char AsciiUpper(char c);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// The integer syntax of the platform: [+-]digits, or $hex, xhex, Xhex, 0xhex,
-// 0Xhex. The whole text must be used and the value must fit in 32 bits.
+// Hash and equality of names compared without ASCII case, for maps that are
+// searched with a string_view.
+struct TAsciiCaseHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const;
+};
+struct TAsciiCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return EqualsIgnoringAsciiCase(a, b);
+  }
+};
+
+// The integer syntax of the platform: [+-]digits, or $hex, 0xhex, 0Xhex with
+// at least one digit after the prefix. A lone x is no prefix, so x10 is no
+// number. The whole text must be used and the value must fit in 32 bits.
 std::optional<int32_t> ParseInt32(std::string_view text);
 
 // ParseInt32 of the trimmed text, 0 when it is not a number.

@@ -122,6 +122,74 @@ TEST(ProfileFileTest, WritesKeepEveryOtherLine) {
   EXPECT_TRUE(file.ReadBool("Kjv.txt", "DefaultFont", false));
 }
 
+struct TWrite {
+  std::string Section, Key, Value;
+};
+
+struct TRead {
+  std::string Section, Key, Value;  // "-" when the key is not found
+};
+
+struct TWriteCase {
+  std::string Initial;
+  std::vector<TWrite> Writes;
+  std::string Expected;
+  std::vector<TRead> Reads;
+};
+
+// Writes that move lines or add sections, followed by reads that must find
+// the first of each name where the saved file would have it.
+TEST(ProfileFileTest, WritesKeepTheFirstOfEveryNameWhereItStands) {
+  const std::vector<TWriteCase> cases{
+      // A key written to a duplicate section name in another case goes to
+      // the first section, also after an insert has moved the later ones.
+      {"[A]\r\nX=1\r\n[B]\r\n[a]\r\nY=2\r\n",
+       {{"A", "Z", "3"}, {"a", "Y", "4"}},
+       "[A]\r\nX=1\r\nZ=3\r\nY=4\r\n[B]\r\n[a]\r\nY=2\r\n",
+       {{"a", "y", "4"}, {"A", "Z", "3"}, {"b", "X", "-"}}},
+      // A new section is found again under any case of its name.
+      {"[A]\r\n",
+       {{"New", "K", "1"}, {"NEW", "K", "2"}, {"new", "L", "3"}},
+       "[A]\r\n[New]\r\nK=2\r\nL=3\r\n",
+       {{"nEw", "k", "2"}, {"New", "L", "3"}}},
+      // The first of duplicate keys is replaced; the second stays unread.
+      {"[A]\r\nk=1\r\nK=2\r\n", {{"a", "K", "3"}}, "[A]\r\nK=3\r\nK=2\r\n", {{"A", "k", "3"}}},
+      // Keys inserted one after the other keep the blank lines below them.
+      {"[A]\r\nX=1\r\n\r\n\r\n[B]\r\n",
+       {{"A", "Y", "2"}, {"A", "Z", "3"}, {"B", "W", "4"}, {"A", "Y", "5"}},
+       "[A]\r\nX=1\r\nY=5\r\nZ=3\r\n\r\n\r\n[B]\r\nW=4\r\n",
+       {{"A", "Y", "5"}, {"A", "X", "1"}, {"B", "W", "4"}}},
+      // An empty section of the same name as a later full one.
+      {"[A]\r\n[A]\r\nX=1\r\n",
+       {{"A", "Y", "2"}},
+       "[A]\r\nY=2\r\n[A]\r\nX=1\r\n",
+       {{"A", "X", "-"}, {"A", "Y", "2"}}},
+      // Lines before the first header belong to no section, not even to
+      // the section with the empty name.
+      {"X=1\r\n[A]\r\n", {{"", "X", "2"}}, "X=1\r\n[A]\r\n[]\r\nX=2\r\n", {{"", "X", "2"}}},
+      // A header with text after its bracket names the section before it.
+      {"[A] note\r\nX=1\r\n", {{"a", "Y", "2"}}, "[A] note\r\nX=1\r\nY=2\r\n", {{"A", "X", "1"}}},
+      // A key whose written line would be taken for another name keeps the
+      // first line of that name in force.
+      {"[A]\r\nX=1\r\n", {{"A", " X", "2"}}, "[A]\r\nX=1\r\n X=2\r\n", {{"A", "X", "1"}}},
+      // A value holding a line end reads as the file it saves.
+      {"[A]\r\n[C]\r\nY=1\r\n",
+       {{"A", "X", "1\r\n[C]\r\nY=5"}, {"c", "Z", "6"}},
+       "[A]\r\nX=1\r\n[C]\r\nY=5\r\nZ=6\r\n[C]\r\nY=1\r\n",
+       {{"C", "Y", "5"}, {"C", "Z", "6"}}},
+  };
+  for (const TWriteCase& c : cases) {
+    TProfileFile file("units.ini", c.Initial);
+    for (const TWrite& w : c.Writes) file.WriteString(w.Section, w.Key, w.Value);
+    EXPECT_EQ(file.Text(), c.Expected) << c.Initial;
+    TProfileFile saved("units.ini", file.Text());
+    for (const TRead& r : c.Reads) {
+      EXPECT_EQ(file.ReadString(r.Section, r.Key, "-"), r.Value) << c.Initial << r.Key;
+      EXPECT_EQ(saved.ReadString(r.Section, r.Key, "-"), r.Value) << c.Initial << r.Key;
+    }
+  }
+}
+
 std::string Lower(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -27,8 +27,8 @@ TEST_P(MyStrToIntTest, ReadsTheWholeTrimmedTextOrGivesZero) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, MyStrToIntTest,
     ::testing::Values(TIntCase{" 42 ", 42}, TIntCase{"-7", -7}, TIntCase{"+7", 7},
-                      TIntCase{"$1F", 31}, TIntCase{"$1f", 31}, TIntCase{"x1F", 31},
-                      TIntCase{"X1f", 31}, TIntCase{"0x1F", 31}, TIntCase{"0X1f", 31},
+                      TIntCase{"$1F", 31}, TIntCase{"$1f", 31}, TIntCase{"0x1F", 31},
+                      TIntCase{"0X1f", 31}, TIntCase{"0x0", 0}, TIntCase{"$0", 0},
                       TIntCase{"007", 7}, TIntCase{"2147483647", 2147483647},
                       TIntCase{"-2147483648", -2147483647 - 1},
                       // Blanks are every byte up to 32, control bytes and NUL included.
@@ -37,16 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // Hexadecimal fills 32 bits as a bit pattern.
                       TIntCase{"$FFFFFFFF", -1}, TIntCase{"0x80000000", -2147483647 - 1}));
 
-INSTANTIATE_TEST_SUITE_P(NotNumbers, MyStrToIntTest,
-                         ::testing::Values(TIntCase{"12a", 0}, TIntCase{"", 0}, TIntCase{"   ", 0},
-                                           TIntCase{"4 2", 0}, TIntCase{"12345678901", 0},
-                                           TIntCase{"2147483648", 0}, TIntCase{"-2147483649", 0},
-                                           TIntCase{"$100000000", 0}, TIntCase{"-", 0},
-                                           TIntCase{"+", 0}, TIntCase{"$", 0}, TIntCase{"0x", 0},
-                                           TIntCase{"x", 0}, TIntCase{"-$1F", 0},
-                                           TIntCase{"+0x1F", 0}, TIntCase{"$1G", 0},
-                                           TIntCase{"1.5", 0}, TIntCase{"--1", 0},
-                                           TIntCase{std::string{'4', '\0', '2'}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    NotNumbers, MyStrToIntTest,
+    ::testing::Values(TIntCase{"12a", 0}, TIntCase{"", 0}, TIntCase{"   ", 0}, TIntCase{"4 2", 0},
+                      TIntCase{"12345678901", 0}, TIntCase{"2147483648", 0},
+                      TIntCase{"-2147483649", 0}, TIntCase{"$100000000", 0}, TIntCase{"-", 0},
+                      TIntCase{"+", 0}, TIntCase{"$", 0}, TIntCase{"0x", 0}, TIntCase{"x", 0},
+                      TIntCase{"-$1F", 0}, TIntCase{"+0x1F", 0}, TIntCase{"$1G", 0},
+                      TIntCase{"1.5", 0}, TIntCase{"--1", 0},
+                      // Only 0x, 0X and $ start hexadecimal digits.
+                      TIntCase{"x10", 0}, TIntCase{"X1f", 0}, TIntCase{"X", 0}, TIntCase{"0X", 0},
+                      TIntCase{"x0x1", 0}, TIntCase{"00x1", 0},
+                      TIntCase{std::string{'4', '\0', '2'}, 0}));
 
 TEST(UpFirstTest, UpperCasesOnlyAnAsciiFirstLetter) {
   const std::vector<std::pair<std::string, std::string>> cases{
