@@ -35,5 +35,17 @@ fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$cores"
-cd "$build"
-exec ctest --output-on-failure -j "$cores" --timeout 900
+
+# The same tests once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: a memory error or undefined behaviour fails them.
+sanitized="$build/sanitize"
+cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANE_SANITIZE=ON \
+  -DSOLVANE_BUILD_BENCH=OFF
+cmake --build "$sanitized" -j "$cores"
+
+status=0
+echo "== Tests built with the sanitizers"
+(cd "$sanitized" && ctest --output-on-failure -j "$cores" --timeout 900) || status=1
+echo "== Tests"
+(cd "$build" && ctest --output-on-failure -j "$cores" --timeout 900) || status=1
+exit "$status"
