@@ -7,8 +7,11 @@
 #include <optional>
 
 #include "import/BibleImport.h"
+#include "import/ImportHelp.h"
+#include "import/ImportOptions.h"
 #include "import/ModuleFileName.h"
 #include "import/ModuleWriter.h"
+#include "import/SourceNote.h"
 #include "import/SwordModules.h"
 #include "library/AppPath.h"
 #include "library/Errors.h"
@@ -16,56 +19,6 @@
 namespace solvane::import {
 
 namespace {
-
-constexpr const char* kUsage = "usage: solvane-import --list | MODULE [--out DIR] | --help";
-
-constexpr const char* kHelp =
-    "solvane-import writes an installed SWORD Bible module as a module file of ours.\n"
-    "\n"
-    "  solvane-import --list            the installed Bibles: name, language, description\n"
-    "  solvane-import MODULE [--out DIR]\n"
-    "                                   writes MODULE (a name from --list, or the module's\n"
-    "                                   abbreviation) to DIR/MODULE.txt; DIR defaults to the\n"
-    "                                   Bibles folder of the home folder (SOLVANE_HOME, else\n"
-    "                                   the folder of the program)\n"
-    "  solvane-import --help            this text\n"
-    "\n"
-    "Exit status: 0 done, 1 no such module, 2 usage error, 3 not a Bible, 4 the folder or\n"
-    "file cannot be written, 5 the module has no verse text.\n";
-
-struct TOptions {
-  bool Help = false;
-  bool List = false;
-  std::string Module;
-  std::optional<std::string> Out;
-};
-
-std::optional<TOptions> ParseOptions(const std::vector<std::string>& args) {
-  TOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.Help = true;
-    } else if (arg == "--list") {
-      options.List = true;
-    } else if (arg == "--out" && i + 1 < args.size() && !options.Out) {
-      options.Out = args[++i];
-    } else if (arg.rfind("--out=", 0) == 0 && !options.Out) {
-      options.Out = arg.substr(6);
-    } else if (arg.empty() || arg[0] == '-' || !options.Module.empty()) {
-      return std::nullopt;
-    } else {
-      options.Module = arg;
-    }
-  }
-  bool importing = !options.Module.empty();
-  if (options.Help) return options;
-  if (options.List == importing || (options.List && options.Out) ||
-      (options.Out && options.Out->empty())) {
-    return std::nullopt;
-  }
-  return options;
-}
 
 int ListModules(std::ostream& out, std::ostream& err) {
   sword::SWMgr library;
@@ -101,13 +54,26 @@ void WarnOfLeftOutBooks(const TImportedBible& bible, std::ostream& err) {
   err << '\n';
 }
 
-int ImportModule(const TOptions& options, std::ostream& out, std::ostream& err) {
-  sword::SWMgr library;
-  sword::SWModule* module = FindModule(library, options.Module);
-  if (!module) {
-    err << "solvane-import: no SWORD module named " << options.Module << '\n';
+int ReportMissingModule(const sword::SWMgr& library, const std::string& name, std::ostream& err) {
+  std::vector<sword::SWModule*> matches = ModulesWithAbbreviation(library, name);
+  if (matches.size() < 2) {
+    err << "solvane-import: no SWORD module named " << name << '\n';
     return kFailed;
   }
+  err << "solvane-import: abbreviation " << name << " matches:";
+  const char* separator = " ";
+  for (const sword::SWModule* module : matches) {
+    err << separator << module->getName();
+    separator = ", ";
+  }
+  err << '\n';
+  return kFailed;
+}
+
+int ImportModule(const TImportOptions& options, std::ostream& out, std::ostream& err) {
+  sword::SWMgr library;
+  sword::SWModule* module = FindModule(library, options.Module);
+  if (!module) return ReportMissingModule(library, options.Module, err);
   const std::string name = module->getName();
   if (!IsBible(*module)) {
     err << "solvane-import: " << name << " is not a Bible (its type: " << ModuleType(*module)
@@ -116,12 +82,17 @@ int ImportModule(const TOptions& options, std::ostream& out, std::ostream& err) 
   }
   const std::string folder = options.Out.value_or(AppPath() + "Bibles");
   if (!PrepareFolder(folder, err)) return kCannotWrite;
+  const std::string path = PathInFolder(folder, ModuleFileName(name));
+  if (!options.Force && !MayReplaceWithModule(path, name)) {
+    err << "solvane-import: " << path << " was not written from SWORD module " << name
+        << "; --force replaces it\n";
+    return kNotReplaced;
+  }
   TImportedBible bible = ImportBible(*module);
   if (bible.VerseCount == 0) {
     err << "solvane-import: " << name << " has no verse text\n";
     return kNoVerseText;
   }
-  const std::string path = PathInFolder(folder, ModuleFileName(name));
   try {
     WriteModuleFile(path, bible.Bytes);
   } catch (const EWriteError&) {
@@ -136,13 +107,13 @@ int ImportModule(const TOptions& options, std::ostream& out, std::ostream& err) 
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::optional<TOptions> options = ParseOptions(args);
+  std::optional<TImportOptions> options = ParseImportOptions(args);
   if (!options) {
-    err << kUsage << '\n';
+    err << kImportUsage << '\n';
     return kUsageError;
   }
   if (options->Help) {
-    out << kHelp;
+    out << kImportHelp;
     return kImported;
   }
   try {

@@ -14,6 +14,7 @@ enum TImportStatus : int {
   kNotABible = 3,
   kCannotWrite = 4,  // the target folder or file cannot be written
   kNoVerseText = 5,
+  kNotReplaced = 6,  // the file was written from another module, or not by us
 };
 
 // `args` without the program name. Results go to `out`; a failure is one

@@ -6,9 +6,13 @@
 
 namespace solvane::import {
 
-// The module name with ".txt": KJV gives KJV.txt. Every byte other than an
-// ASCII letter, digit, '-' or '_' becomes '_', so that no module name can
-// lead out of the target folder or hide the file.
+// The module name with ".txt": KJV gives KJV.txt. Letters and digits of
+// every script are kept, and so are '-' and '_'; any other character, and
+// every byte that is not part of a well-formed UTF-8 sequence, becomes '_'.
+// So no module name can lead out of the target folder, hide the file or
+// put a control character into its name, while names in other scripts
+// still tell their files apart. The stem is at most 100 bytes, cut before a
+// character that does not fit whole.
 std::string ModuleFileName(std::string_view moduleName);
 
 }  // namespace solvane::import

@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "import/VerseText.h"
-#include "library/Bible.h"
 #include "library/AtomicFile.h"
+#include "library/Bible.h"
 
 namespace solvane::import {
 
@@ -56,13 +56,18 @@ TModuleWriter::TModuleWriter(const TModuleHeader& header) {
   AddHeaderLine("#note", header.Note, kNoteCapacity);
 }
 
-void TModuleWriter::AddHeaderLine(std::string_view key, std::string_view value, size_t capacity) {
+std::string HeaderValue(std::string_view value, size_t capacity) {
   // One line, blanks collapsed, valid UTF-8: what a verse text is made into.
   std::string line = RenderVerseText(value, TSourceMarkup::Plain);
   std::string_view cut = CutAtCharacter(line, capacity);
   while (!cut.empty() && cut.back() == ' ') cut.remove_suffix(1);
-  if (cut.empty()) return;
-  bytes_.append(key).append("\t").append(cut).append(kLineEnd);
+  return std::string(cut);
+}
+
+void TModuleWriter::AddHeaderLine(std::string_view key, std::string_view value, size_t capacity) {
+  std::string line = HeaderValue(value, capacity);
+  if (line.empty()) return;
+  bytes_.append(key).append("\t").append(line).append(kLineEnd);
 }
 
 void TModuleWriter::AddVerse(int book, int chapter, int verse, std::string_view text) {

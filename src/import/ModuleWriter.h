@@ -34,6 +34,10 @@ class TModuleWriter {
   int verses_ = 0;
 };
 
+// A header value as the file holds it: on one line, blanks collapsed, and
+// cut to `capacity` bytes at a character boundary.
+std::string HeaderValue(std::string_view value, size_t capacity);
+
 // The longest start of `text` that fits in `capacity` bytes and ends at a
 // UTF-8 character boundary.
 std::string_view CutAtCharacter(std::string_view text, size_t capacity);

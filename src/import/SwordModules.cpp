@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "import/ModuleEncoding.h"
+#include "import/SourceNote.h"
 #include "library/TextHelpers.h"
 
 namespace solvane::import {
@@ -53,21 +54,26 @@ std::vector<TSwordModuleInfo> ListBibles(const sword::SWMgr& library) {
   return bibles;
 }
 
-sword::SWModule* FindModule(const sword::SWMgr& library, std::string_view name) {
-  const sword::ModMap& modules = library.getModules();
-  sword::SWModule* sameLetters = nullptr;
-  sword::SWModule* byAbbreviation = nullptr;
-  int abbreviations = 0;
-  for (const auto& [moduleName, module] : modules) {
-    if (moduleName.c_str() == name) return module;
-    if (EqualsIgnoringAsciiCase(moduleName.c_str(), name)) sameLetters = module;
-    if (EqualsIgnoringAsciiCase(ConfigEntry(*module, "Abbreviation"), name)) {
-      byAbbreviation = module;
-      ++abbreviations;
+std::vector<sword::SWModule*> ModulesWithAbbreviation(const sword::SWMgr& library,
+                                                      std::string_view abbreviation) {
+  std::vector<sword::SWModule*> found;
+  for (const auto& [name, module] : library.getModules()) {
+    if (EqualsIgnoringAsciiCase(ConfigEntry(*module, "Abbreviation"), abbreviation)) {
+      found.push_back(module);
     }
   }
+  return found;
+}
+
+sword::SWModule* FindModule(const sword::SWMgr& library, std::string_view name) {
+  sword::SWModule* sameLetters = nullptr;
+  for (const auto& [moduleName, module] : library.getModules()) {
+    if (moduleName.c_str() == name) return module;
+    if (EqualsIgnoringAsciiCase(moduleName.c_str(), name)) sameLetters = module;
+  }
   if (sameLetters) return sameLetters;
-  return abbreviations == 1 ? byAbbreviation : nullptr;
+  std::vector<sword::SWModule*> byAbbreviation = ModulesWithAbbreviation(library, name);
+  return byAbbreviation.size() == 1 ? byAbbreviation.front() : nullptr;
 }
 
 TModuleHeader HeaderOfModule(const sword::SWModule& module) {
@@ -79,9 +85,7 @@ TModuleHeader HeaderOfModule(const sword::SWModule& module) {
   if (header.Abbreviation.empty()) header.Abbreviation = name;
   header.Copyright = FirstEntry(module, {"ShortCopyright", "Copyright", "DistributionLicense"});
   header.Language = LanguageOf(module);
-  header.Note = "SWORD module " + name;
-  std::string version = FirstEntry(module, {"Version"});
-  if (!version.empty()) header.Note += ", version " + version;
+  header.Note = SourceNote(name, FirstEntry(module, {"Version"}));
   return header;
 }
 

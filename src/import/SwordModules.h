@@ -29,8 +29,14 @@ bool IsBible(const sword::SWModule& module);
 // The Bible modules, ordered by name.
 std::vector<TSwordModuleInfo> ListBibles(const sword::SWMgr& library);
 
+// The modules whose configuration gives this abbreviation, in any ASCII
+// case, ordered by name.
+std::vector<sword::SWModule*> ModulesWithAbbreviation(const sword::SWMgr& library,
+                                                      std::string_view abbreviation);
+
 // The module of that name, or with its letters in another case, or else the
-// only module with that abbreviation; nullptr when there is none.
+// only module with that abbreviation; nullptr when there is none, or when
+// several have it.
 sword::SWModule* FindModule(const sword::SWMgr& library, std::string_view name);
 
 // The header lines for the module, from its configuration: its description

@@ -56,21 +56,34 @@ TEST_F(ImportProgramTest, UsageErrors) {
                          {"Tiny", "Other"},
                          {"Tiny", "--out", "a", "--out", "b"},
                          {"Tiny", "--out="},
+                         {"Tiny", "--out", ""},
+                         {"--out", "", "Tiny"},
                          {"--list", "Tiny"},
-                         {"--list", "--out", "x"}};
+                         {"--list", "--out", "x"},
+                         {"--list", "--force"},
+                         {"--force"},
+                         {"-dash"},
+                         {"--"},
+                         {"--", ""},
+                         {"--", "Tiny", "--out", "x"}};
   for (const TArgs& args : cases) {
     test::TProgramResult result = Run(args);
     EXPECT_EQ(result.Status, 2) << testing::PrintToString(args);
-    EXPECT_EQ(result.Err, "usage: solvane-import --list | MODULE [--out DIR] | --help\n");
+    EXPECT_EQ(result.Err,
+              "usage: solvane-import --list | [--out DIR] [--force] [--] MODULE | --help\n");
     EXPECT_EQ(result.Out, "");
   }
 }
 
+// The help says what is written where, and every exit status.
 TEST_F(ImportProgramTest, Help) {
   test::TProgramResult result = Run({"--help"});
   EXPECT_EQ(result.Status, 0);
-  EXPECT_NE(result.Out.find("solvane-import MODULE [--out DIR]"), std::string::npos);
-  EXPECT_NE(result.Out.find("Exit status:"), std::string::npos);
+  for (std::string text : {"solvane-import [--out DIR] [--force] [--] MODULE", "DIR/FILE.txt",
+                           "letters and digits of any script", "#note", "--force", "--  ",
+                           "6 the file was not written from MODULE"}) {
+    EXPECT_NE(result.Out.find(text), std::string::npos) << text;
+  }
   EXPECT_EQ(result.Err, "");
 }
 
@@ -147,6 +160,84 @@ TEST_F(ImportProgramTest, ModuleNamesCannotLeadOutOfTheFolder) {
   EXPECT_EQ(result.Status, 0) << result.Err;
   EXPECT_EQ(out.Entries(), std::set<std::string>{"in"});
   EXPECT_EQ(out.Entries("in"), std::set<std::string>{"______Evil.txt"});
+}
+
+// Names in other scripts keep their letters, so that they do not meet in
+// one file.
+TEST_F(ImportProgramTest, ModulesNamedInOtherScriptsGetFilesOfTheirOwn) {
+  for (std::string name : {"Ελληνική", "Русский"}) {
+    library.AddBible(name, "KJV", "Encoding=UTF-8\nDescription=" + name, {{"Gen.1.1", name}});
+    test::TProgramResult result = Run({name, "--out", out.Path()});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+  }
+  EXPECT_EQ(out.Entries(), (std::set<std::string>{"Ελληνική.txt", "Русский.txt"}));
+  EXPECT_NE(out.Read("Русский.txt").find("1\t1\t1\tРусский\r\n"), std::string::npos);
+}
+
+TEST_F(ImportProgramTest, DoubleDashEndsTheOptions) {
+  library.AddBible("-dash", "KJV", "Description=Dash", {{"Gen.1.1", "x"}});
+  test::TProgramResult result = Run({"--out", out.Path(), "--", "-dash"});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(out.Entries(), std::set<std::string>{"-dash.txt"});
+}
+
+// Importing a module replaces a file written from the same module, in any
+// version; any other file only with --force.
+TEST_F(ImportProgramTest, ReplacesOnlyAFileOfTheSameModule) {
+  struct TCase {
+    std::string Existing;
+    bool Force;
+    bool Replaced;
+  };
+  const TCase cases[] = {
+      {"#note\tSWORD module Tiny, version 1.0\r\n1\t1\t1\tOld\r\n", false, true},
+      {"#note\tSWORD module Tiny\r\n1\t1\t1\tOld\r\n", false, true},
+      {"#note\tSWORD module Tiny_, version 1.2\r\n1\t1\t1\tOld\r\n", false, false},
+      {"#note\tSWORD module Tin\r\n1\t1\t1\tOld\r\n", false, false},
+      {"#name\tMy own\r\n1\t1\t1\tOld\r\n", false, false},
+      {"", false, false},
+      {"#note\tSWORD module Tiny_, version 1.2\r\n1\t1\t1\tOld\r\n", true, true},
+      {"#name\tMy own\r\n1\t1\t1\tOld\r\n", true, true},
+  };
+  AddGbfBible();
+  for (const TCase& row : cases) {
+    out.Write("Tiny.txt", row.Existing);
+    TArgs args{"Tiny", "--out", out.Path()};
+    if (row.Force) args.push_back("--force");
+    test::TProgramResult result = Run(args);
+    const std::string what = row.Existing + (row.Force ? " --force" : "");
+    EXPECT_EQ(result.Status, row.Replaced ? 0 : 6) << what;
+    EXPECT_EQ(out.Read("Tiny.txt"), row.Replaced ? kTinyModule : row.Existing) << what;
+    if (!row.Replaced) {
+      EXPECT_EQ(result.Err, "solvane-import: " + out.Path() +
+                                "Tiny.txt was not written from SWORD module Tiny; "
+                                "--force replaces it\n");
+      EXPECT_EQ(result.Out, "");
+    }
+  }
+  EXPECT_EQ(out.Entries(), std::set<std::string>{"Tiny.txt"});
+}
+
+// Two modules whose names differ in a character that a file name cannot
+// hold: the second import leaves the first one's file alone.
+TEST_F(ImportProgramTest, ModuleWithTheSameFileNameIsNotReplaced) {
+  library.AddBible("A.B", "KJV", "Description=First", {{"Gen.1.1", "first"}});
+  library.AddBible("A:B", "KJV", "Description=Second", {{"Gen.1.1", "second"}});
+  EXPECT_EQ(Run({"A.B", "--out", out.Path()}).Status, 0);
+  test::TProgramResult result = Run({"A:B", "--out", out.Path()});
+  EXPECT_EQ(result.Status, 6);
+  EXPECT_EQ(result.Err, "solvane-import: " + out.Path() +
+                            "A_B.txt was not written from SWORD module A:B; --force replaces it\n");
+  EXPECT_NE(out.Read("A_B.txt").find("\tfirst\r\n"), std::string::npos);
+}
+
+TEST_F(ImportProgramTest, AmbiguousAbbreviationNamesTheModules) {
+  library.AddBible("KJV1611", "KJV", "Abbreviation=KJV", {{"Gen.1.1", "x"}});
+  library.AddBible("KJV1769", "KJV", "Abbreviation=kjv", {{"Gen.1.1", "x"}});
+  test::TProgramResult result = Run({"Kjv", "--out", out.Path()});
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err, "solvane-import: abbreviation Kjv matches: KJV1611, KJV1769\n");
+  EXPECT_TRUE(out.Entries().empty());
 }
 
 TEST_F(ImportProgramTest, UnknownModule) {

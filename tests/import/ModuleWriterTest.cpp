@@ -4,6 +4,7 @@
 
 #include "import/ModuleFileName.h"
 #include "import/ModuleWriter.h"
+#include "import/SourceNote.h"
 #include "library/Errors.h"
 #include "support/TempFolder.h"
 
@@ -50,7 +51,14 @@ TEST(ModuleWriterTest, CutAtCharacter) {
   EXPECT_EQ(CutAtCharacter("\xF0\x9F\x93\x96x", 4), "\xF0\x9F\x93\x96");
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(ModuleFileNameTest, NamesStayInTheFolder) {
+  const std::string e = "é";  // two bytes
   const std::pair<std::string, std::string> cases[] = {
       {"KJV", "KJV.txt"},
       {"engKJV2006eb", "engKJV2006eb.txt"},
@@ -58,13 +66,51 @@ TEST(ModuleFileNameTest, NamesStayInTheFolder) {
       {"../../etc/passwd", "______etc_passwd.txt"},
       {".hidden", "_hidden.txt"},
       {"a b\\c:d", "a_b_c_d.txt"},
-      {"\xC3\x9C"
-       "ber",
-       "__ber.txt"},
       {"", "module.txt"},
       {std::string(300, 'x'), std::string(100, 'x') + ".txt"},
+      // Letters and digits of every script are kept.
+      {"Über", "Über.txt"},
+      {"Ελληνική", "Ελληνική.txt"},
+      {"Синодальный", "Синодальный.txt"},
+      {"和合本", "和合本.txt"},
+      {"हिंदी", "हिंदी.txt"},
+      {"١٢", "١٢.txt"},
+      {"\U00010400", "\U00010400.txt"},
+      // Any other character is one '_': no-break space, a right-to-left
+      // override, a division slash, an emoji, control characters.
+      {"a\u00A0b\u202Ec\u2215d\U0001F600", "a_b_c_d_.txt"},
+      {"a\x01\x7Fz", "a__z.txt"},
+      // So is each byte of no character: stray, torn, overlong "../", a
+      // surrogate, a value beyond U+10FFFF.
+      {"\xFFz\xC3", "_z_.txt"},
+      {"\xC0\xAE\xC0\xAE\xC0\xAFx", "______x.txt"},
+      {"\xED\xA0\x80x", "___x.txt"},
+      {"\xF4\x90\x80\x80x", "____x.txt"},
+      // The cut never splits a character.
+      {Repeated(e, 60), Repeated(e, 50) + ".txt"},
+      {"x" + Repeated(e, 60), "x" + Repeated(e, 49) + ".txt"},
   };
   for (const auto& [name, file] : cases) EXPECT_EQ(ModuleFileName(name), file) << name;
+}
+
+TEST(SourceNoteTest, NamesTheModuleInAnyVersion) {
+  const std::string longName(80, 'x');  // its note is cut inside the version
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"SWORD module KJV", "KJV", true},
+      {"SWORD module KJV, version 2.3", "KJV", true},
+      {"SWORD module KJVA, version 2.3", "KJV", false},
+      {"SWORD module KJ", "KJV", false},
+      {"SWORD module KJV (edited)", "KJV", false},
+      {"My own notes", "KJV", false},
+      {"", "KJV", false},
+      {HeaderValue(SourceNote(longName, "1.0.0.0"), 100), longName, true},
+      {HeaderValue(SourceNote(longName, "1.0.0.0"), 100), longName + "y", false},
+  };
+  for (const auto& [note, name, names] : cases) {
+    EXPECT_EQ(NoteNamesModule(note, name), names) << note << " / " << name;
+  }
+  EXPECT_EQ(SourceNote("KJV", "2.3"), "SWORD module KJV, version 2.3");
+  EXPECT_EQ(SourceNote("KJV", ""), "SWORD module KJV");
 }
 
 TEST(WriteModuleFileTest, WritesTheBytes) {
