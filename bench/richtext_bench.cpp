@@ -45,7 +45,7 @@ void ReadSearchPage(benchmark::State& state) {
     previous = std::move(document);
     state.ResumeTiming();
   }
-  size_t paragraphs = previous.Paragraphs.size();
+  size_t paragraphs = previous.ParagraphCount();
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(rtf.size()));
   state.counters["paragraphs"] = static_cast<double>(paragraphs);
 }
@@ -55,7 +55,7 @@ BENCHMARK(ReadSearchPage)->Unit(benchmark::kMicrosecond);
 // that is built once does; the heap gives its pages back between the two.
 void ReadAndReleaseSearchPage(benchmark::State& state) {
   const std::string& rtf = Document();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadRtf(rtf).Paragraphs.size());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRtf(rtf).ParagraphCount());
 }
 BENCHMARK(ReadAndReleaseSearchPage)->Unit(benchmark::kMicrosecond);
 

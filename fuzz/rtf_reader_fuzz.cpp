@@ -18,11 +18,12 @@ using namespace solvane;
 using fuzz::Require;
 
 bool KeepsTheRules(const TRichDocument& document) {
-  for (const TParagraph& paragraph : document.Paragraphs) {
-    for (size_t i = 0; i < paragraph.Runs.size(); ++i) {
-      const TRun& run = paragraph.Runs[i];
+  for (size_t p = 0; p < document.ParagraphCount(); ++p) {
+    TParagraphView paragraph = document.Paragraph(p);
+    for (size_t i = 0; i < paragraph.RunCount(); ++i) {
+      TRunView run = paragraph.Run(i);
       if (run.Text.empty()) return false;
-      if (i > 0 && run.Format == paragraph.Runs[i - 1].Format) return false;
+      if (i > 0 && run.Format == paragraph.Run(i - 1).Format) return false;
       if (run.Format.HalfPoints < kMinHalfPoints || run.Format.HalfPoints > kMaxHalfPoints)
         return false;
       for (char16_t unit : run.Text) {

@@ -55,7 +55,7 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   TRgb colour = format.Colour.value_or(TRgb{});
   attributes.Color = QColor(colour.Red, colour.Green, colour.Blue);
   attributes.Style = {format.Bold, format.Italic, format.Underline, format.Strikeout};
-  attributes.Face = QString::fromStdString(format.Face);
+  attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;
   return attributes;
 }

@@ -6,6 +6,9 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <cmath>
+#include <vector>
+
+#include "richtext/RichDocumentBuilder.h"
 
 namespace solvane {
 
@@ -56,7 +59,7 @@ constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
 
 QTextCharFormat ToQt(const TCharFormat& format) {
   QTextCharFormat qt;
-  if (!format.Face.empty()) qt.setFontFamilies({QString::fromStdString(format.Face)});
+  if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
   qt.setFontPointSize(format.HalfPoints / 2.0);
   if (format.Colour)
     qt.setForeground(QColor(format.Colour->Red, format.Colour->Green, format.Colour->Blue));
@@ -79,29 +82,34 @@ std::u16string FragmentText(const QString& text) {
 }  // namespace
 
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
+  // Each distinct format is made in Qt's terms once, not once for each run.
+  std::vector<QTextCharFormat> formats;
+  formats.reserve(model.Formats().size());
+  for (const TCharFormat& format : model.Formats()) formats.push_back(ToQt(format));
   auto* document = new QTextDocument(parent);
   document->setUndoRedoEnabled(false);  // loading is not an edit to undo
   QTextCursor cursor(document);
   cursor.beginEditBlock();
   QTextList* list = nullptr;
-  bool first = true;
-  for (const TParagraph& paragraph : model.Paragraphs) {
+  for (size_t i = 0; i < model.ParagraphCount(); ++i) {
+    TParagraphView paragraph = model.Paragraph(i);
     QTextBlockFormat block;
-    block.setAlignment(AlignmentToQt(paragraph.Alignment));
-    QTextCharFormat mark = ToQt(paragraph.MarkFormat);
-    if (first) {
+    block.setAlignment(AlignmentToQt(paragraph.Alignment()));
+    const QTextCharFormat& mark = formats[paragraph.MarkFormatIndex()];
+    if (i == 0) {
       cursor.setBlockFormat(block);
       cursor.setBlockCharFormat(mark);
-      first = false;
     } else {
       cursor.insertBlock(block, mark);
     }
-    if (!paragraph.Bullet) list = nullptr;
+    if (!paragraph.Bullet()) list = nullptr;
     else if (list) list->add(cursor.block());
     else list = cursor.createList(QTextListFormat::ListDisc);
-    for (const TRun& run : paragraph.Runs)
-      cursor.insertText(QString::fromUtf16(run.Text.data(), static_cast<qsizetype>(run.Text.size())),
-                        ToQt(run.Format));
+    for (size_t run = 0; run < paragraph.RunCount(); ++run) {
+      TRunView piece = paragraph.Run(run);
+      auto size = static_cast<qsizetype>(piece.Text.size());
+      cursor.insertText(QString::fromUtf16(piece.Text.data(), size), formats[piece.FormatIndex]);
+    }
   }
   cursor.endEditBlock();
   document->setUndoRedoEnabled(true);
@@ -110,19 +118,19 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
 }
 
 TRichDocument ModelFromQtDocument(const QTextDocument& document) {
-  TRichDocument model;
+  TRichDocumentBuilder model;
   QFont fallback = document.defaultFont();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    TParagraph& paragraph = model.Paragraphs.emplace_back();
-    paragraph.Alignment = AlignmentFromQt(block.blockFormat().alignment());
-    paragraph.Bullet = block.textList() != nullptr;
-    paragraph.MarkFormat = CharFormatFromQt(block.charFormat(), fallback);
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       QTextFragment piece = fragment.fragment();
-      AppendText(paragraph, FragmentText(piece.text()), CharFormatFromQt(piece.charFormat(), fallback));
+      model.Append(FragmentText(piece.text()),
+                   model.FormatIndex(CharFormatFromQt(piece.charFormat(), fallback)));
     }
+    uint32_t mark = model.FormatIndex(CharFormatFromQt(block.charFormat(), fallback));
+    model.EndParagraph(mark, AlignmentFromQt(block.blockFormat().alignment()),
+                       block.textList() != nullptr);
   }
-  return model;
+  return model.Finish();
 }
 
 void TruncateDocument(QTextDocument& document, int length) {

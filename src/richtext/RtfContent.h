@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "richtext/RichDocument.h"
+#include "richtext/RichDocumentBuilder.h"
 #include "richtext/RtfState.h"
 #include "richtext/RtfTables.h"
 
@@ -42,28 +43,26 @@ class TRtfContent {
 
  private:
   void DecodePending();
-  const TCharFormat& Resolve(const TRtfCharState& state);
-  std::u16string& TextFor(const TRtfCharState& state);
+  uint32_t Resolve(const TRtfCharState& state);
+  // Room for `count` units of text in the state's format.
+  char16_t* Extend(size_t count, const TRtfCharState& state);
   void PlaceCellSeparators(const TRtfCharState& state);
 
   const TRtfHeader& header_;
-  TRichDocument document_;
-  TParagraph paragraph_;
+  TRichDocumentBuilder document_;
   int32_t cellSeparators_ = 0;  // cells ended since the row's last text
   std::string pending_;
   TRtfCharState pendingState_;
-  // Whether the last run of paragraph_ was made for runState_.
-  bool runCurrent_ = false;
-  TRtfCharState runState_;
-  // The formats of the states last looked up in the tables: a document
-  // mostly goes back and forth between a few formats.
+  // The format indices of the states last looked up in the tables: a
+  // document mostly goes back and forth between a few formats.
   struct TResolved {
     TRtfCharState State;
-    TCharFormat Format;
+    uint32_t Format;
   };
   std::array<TResolved, 4> resolved_;
   size_t resolvedCount_ = 0;
   size_t nextResolved_ = 0;
+  size_t lastResolved_ = 0;
 };
 
 }  // namespace solvane

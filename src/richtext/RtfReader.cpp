@@ -340,6 +340,8 @@ void TRtfReader::ApplyTextWord(const TRtfKeywordEntry& entry) {
 
 bool LooksLikeRtf(std::string_view bytes) { return bytes.starts_with("{\\rtf"); }
 
-TRichDocument ReadRtf(std::string_view bytes) { return TRtfReader(bytes).Read(); }
+TRichDocument ReadRtf(std::string_view bytes) {
+  return TRtfReader(bytes.substr(0, kMaxDocumentBytes)).Read();
+}
 
 }  // namespace solvane

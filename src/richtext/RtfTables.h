@@ -14,7 +14,7 @@
 namespace solvane {
 
 struct TRtfFont {
-  std::string Face;       // UTF-8
+  TFace Face;
   uint32_t CodePage = 0;  // of its 8-bit text; 0: the document's
 };
 

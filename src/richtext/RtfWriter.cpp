@@ -72,48 +72,64 @@ class TRtfWriter {
 
  private:
   void CollectTables();
-  void NoteFormat(const TCharFormat& format);
+  void NoteFormat(uint32_t format);
   void WriteHeader();
-  void WriteParagraph(const TParagraph& paragraph);
-  void WriteFormat(const TCharFormat& format);
+  void WriteParagraph(TParagraphView paragraph);
+  void WriteFormat(uint32_t format);
+
+  // The font and colour table entries of a format, found once for each.
+  struct TEntries {
+    int Font = -1;  // -1: not yet found
+    int Colour = 0;  // 0: automatic
+  };
 
   const TRichDocument& document_;
   std::vector<std::string_view> faces_;
   std::unordered_map<std::string_view, int> faceIndex_;
   std::vector<TRgb> colours_;
   std::unordered_map<uint32_t, int> colourIndex_;
+  std::vector<TEntries> entries_;  // by format index
   int bulletFont_ = -1;
-  std::optional<TCharFormat> written_;  // the format the output is in
+  std::optional<uint32_t> written_;  // the format the output is in
   std::string out_;
 };
 
 std::string TRtfWriter::Write() {
   CollectTables();
   WriteHeader();
-  for (const TParagraph& paragraph : document_.Paragraphs) WriteParagraph(paragraph);
+  for (size_t i = 0; i < document_.ParagraphCount(); ++i) WriteParagraph(document_.Paragraph(i));
   out_ += "}\r\n";
   return std::move(out_);
 }
 
+// The tables list faces and colours in the order the text first uses them.
 void TRtfWriter::CollectTables() {
+  entries_.resize(document_.Formats().size());
   bool bullets = false;
-  for (const TParagraph& paragraph : document_.Paragraphs) {
-    for (const TRun& run : paragraph.Runs) NoteFormat(run.Format);
-    NoteFormat(paragraph.MarkFormat);
-    bullets = bullets || paragraph.Bullet;
+  for (size_t i = 0; i < document_.ParagraphCount(); ++i) {
+    TParagraphView paragraph = document_.Paragraph(i);
+    for (size_t run = 0; run < paragraph.RunCount(); ++run) {
+      NoteFormat(paragraph.Run(run).FormatIndex);
+    }
+    NoteFormat(paragraph.MarkFormatIndex());
+    bullets = bullets || paragraph.Bullet();
   }
   if (bullets) bulletFont_ = static_cast<int>(faces_.size());
 }
 
-void TRtfWriter::NoteFormat(const TCharFormat& format) {
-  if (faceIndex_.try_emplace(format.Face, static_cast<int>(faces_.size())).second) {
-    faces_.push_back(format.Face);
-  }
+void TRtfWriter::NoteFormat(uint32_t index) {
+  TEntries& entries = entries_[index];
+  if (entries.Font >= 0) return;
+  const TCharFormat& format = document_.Formats()[index];
+  const std::string& face = format.Face.Name();
+  auto [font, newFace] = faceIndex_.try_emplace(face, static_cast<int>(faces_.size()));
+  if (newFace) faces_.push_back(face);
+  entries.Font = font->second;
   if (!format.Colour) return;
-  auto index = static_cast<int>(colours_.size()) + 1;
-  if (colourIndex_.try_emplace(ColourKey(*format.Colour), index).second) {
-    colours_.push_back(*format.Colour);
-  }
+  auto [colour, newColour] =
+      colourIndex_.try_emplace(ColourKey(*format.Colour), static_cast<int>(colours_.size()) + 1);
+  if (newColour) colours_.push_back(*format.Colour);
+  entries.Colour = colour->second;
 }
 
 void TRtfWriter::WriteHeader() {
@@ -138,35 +154,37 @@ void TRtfWriter::WriteHeader() {
   out_ += "}\r\n{\\*\\generator Solvane;}\r\n";
 }
 
-void TRtfWriter::WriteParagraph(const TParagraph& paragraph) {
+void TRtfWriter::WriteParagraph(TParagraphView paragraph) {
   out_ += "\\pard";
-  if (paragraph.Bullet) {
+  if (paragraph.Bullet()) {
     std::string font = std::to_string(bulletFont_);
     out_ += "{\\pntext\\f" + font + "\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf" + font +
             "\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720";
   }
-  out_ += AlignmentWord(paragraph.Alignment);
-  for (const TRun& run : paragraph.Runs) {
-    WriteFormat(run.Format);
+  out_ += AlignmentWord(paragraph.Alignment());
+  for (size_t i = 0; i < paragraph.RunCount(); ++i) {
+    TRunView run = paragraph.Run(i);
+    WriteFormat(run.FormatIndex);
     AppendEscaped(out_, run.Text);
   }
-  WriteFormat(paragraph.MarkFormat);
+  WriteFormat(paragraph.MarkFormatIndex());
   out_ += "\\par\r\n";
 }
 
 // Each change of format starts from \plain and states the whole format, so
 // that no reader's idea of a default matters.
-void TRtfWriter::WriteFormat(const TCharFormat& format) {
-  if (written_ == format) return;
-  out_ += "\\plain\\f" + std::to_string(faceIndex_.at(format.Face)) + "\\fs" +
-          std::to_string(format.HalfPoints);
-  if (format.Colour) out_ += "\\cf" + std::to_string(colourIndex_.at(ColourKey(*format.Colour)));
+void TRtfWriter::WriteFormat(uint32_t index) {
+  if (written_ == index) return;
+  const TCharFormat& format = document_.Formats()[index];
+  const TEntries& entries = entries_[index];
+  out_ += "\\plain\\f" + std::to_string(entries.Font) + "\\fs" + std::to_string(format.HalfPoints);
+  if (format.Colour) out_ += "\\cf" + std::to_string(entries.Colour);
   if (format.Bold) out_ += "\\b";
   if (format.Italic) out_ += "\\i";
   if (format.Underline) out_ += "\\ul";
   if (format.Strikeout) out_ += "\\strike";
   out_ += ' ';
-  written_ = format;
+  written_ = index;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct TSample {
 // own line, a line break as a line end, a bullet item led by its bullet.
 std::string ExpectedText(const TRichDocument& document) {
   std::string text;
-  for (const TParagraph& paragraph : document.Paragraphs) {
+  for (const TParagraph& paragraph : document.ParagraphValues()) {
     if (paragraph.Bullet) text += "\u2022 ";
     for (const TRun& run : paragraph.Runs) {
       std::string part = EncodeUtf8(run.Text);
@@ -78,9 +78,10 @@ std::string NormalisedText(std::string text) {
   return normalised;
 }
 
-TRichDocument WithoutMarkFormats(TRichDocument document) {
-  for (TParagraph& paragraph : document.Paragraphs) paragraph.MarkFormat = {};
-  return document;
+TRichDocument WithoutMarkFormats(const TRichDocument& document) {
+  std::vector<TParagraph> paragraphs = document.ParagraphValues();
+  for (TParagraph& paragraph : paragraphs) paragraph.MarkFormat = {};
+  return TRichDocument(paragraphs);
 }
 
 class LibreOfficeTest : public testing::Test {

@@ -40,7 +40,7 @@ inline void PrintTo(const TParagraph& paragraph, std::ostream* out) {
 }
 
 inline void PrintTo(const TRichDocument& document, std::ostream* out) {
-  for (const TParagraph& paragraph : document.Paragraphs) {
+  for (const TParagraph& paragraph : document.ParagraphValues()) {
     *out << "\n  ";
     PrintTo(paragraph, out);
   }

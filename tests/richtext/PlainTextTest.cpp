@@ -27,9 +27,9 @@ TEST(ReadPlainTextTest, LinesBecomeParagraphs) {
 
 TEST(ReadPlainTextTest, DefaultFormatAndAlignment) {
   TRichDocument document = ReadPlainText("x\n\ny");
-  ASSERT_EQ(document.Paragraphs.size(), 3u);
-  EXPECT_EQ(document.Paragraphs[0], test::Paragraph({{u"x", {}}}));
-  EXPECT_EQ(document.Paragraphs[1], test::Paragraph({}));
+  ASSERT_EQ(document.ParagraphCount(), 3u);
+  EXPECT_EQ(document.ParagraphValues().at(0), test::Paragraph({{u"x", {}}}));
+  EXPECT_EQ(document.ParagraphValues().at(1), test::Paragraph({}));
 }
 
 TEST(DocumentTextTest, RunsJoinedAndEachParagraphEndedByLineFeed) {

@@ -43,7 +43,7 @@ TEST(RtfBadInputTest, HundredThousandNestedGroups) {
   // ends when the shallower groups close.
   TRichDocument document = ReadBounded("{\\rtf1 " + Repeated("{", depth) + "\\b deep" +
                                        Repeated("}", depth) + " after}");
-  EXPECT_EQ(document.Paragraphs.at(0).Runs,
+  EXPECT_EQ(document.ParagraphValues().at(0).Runs,
             (std::vector<TRun>{{u"deep", {.Bold = true}}, {u" after", {}}}));
   // Destinations deep down are still passed over.
   EXPECT_EQ(TextOf(ReadBounded("{\\rtf1 " + Repeated("{", depth) +
@@ -102,7 +102,7 @@ TEST(RtfBadInputTest, UnknownWordsWithHugeParameters) {
                     Repeated("x", 1 << 20) + "99 h\\b" + Repeated("9", 1 << 20) + " i}";
   TRichDocument document = ReadBounded(rtf);
   EXPECT_EQ(TextOf(document), "abcdef\u00E9\u041Fghi\n");
-  const TParagraph& paragraph = document.Paragraphs.at(0);
+  TParagraph paragraph = document.ParagraphValues().at(0);
   EXPECT_EQ(paragraph.Runs.at(1).Format.HalfPoints, kMaxHalfPoints);
   EXPECT_TRUE(paragraph.Bullet);
 }
@@ -111,12 +111,12 @@ TEST(RtfBadInputTest, TwentyMegabyteParagraphs) {
   const size_t size = 20 << 20;
   std::string text = Repeated("word ", size / 5);
   TRichDocument plain = ReadBounded("{\\rtf1 " + text + "}");
-  ASSERT_EQ(plain.Paragraphs.size(), 1u);
-  ASSERT_EQ(plain.Paragraphs[0].Runs.size(), 1u);
-  EXPECT_EQ(plain.Paragraphs[0].Runs[0].Text.size(), text.size());
+  ASSERT_EQ(plain.ParagraphCount(), 1u);
+  ASSERT_EQ(plain.ParagraphValues().at(0).Runs.size(), 1u);
+  EXPECT_EQ(plain.ParagraphValues().at(0).Runs[0].Text.size(), text.size());
 
   TRichDocument escaped = ReadBounded("{\\rtf1\\ansicpg1251 " + Repeated("\\'e0", size / 4) + "}");
-  EXPECT_EQ(escaped.Paragraphs.at(0).Runs.at(0).Text.size(), size / 4);
+  EXPECT_EQ(escaped.ParagraphValues().at(0).Runs.at(0).Text.size(), size / 4);
 
 }
 
@@ -125,7 +125,7 @@ TEST(RtfBadInputTest, ParagraphOfNothingButFormatChanges) {
   const size_t pairs = 250000;
   TRichDocument document =
       ReadBounded("{\\rtf1 " + Repeated("\\b a\\b0 b", pairs) + "}", kFormatChangeFactor);
-  EXPECT_EQ(document.Paragraphs.at(0).Runs.size(), 2 * pairs);
+  EXPECT_EQ(document.ParagraphValues().at(0).Runs.size(), 2 * pairs);
 }
 
 TEST(RtfBadInputTest, ManyTableEntriesAndParagraphs) {
@@ -134,7 +134,7 @@ TEST(RtfBadInputTest, ManyTableEntriesAndParagraphs) {
   TRichDocument document = ReadBounded("{\\rtf1" + fonts + colours + Repeated("a\\par ", 200000) +
                                        "}",
                                        kFormatChangeFactor);
-  EXPECT_EQ(document.Paragraphs.size(), 200000u);
+  EXPECT_EQ(document.ParagraphCount(), 200000u);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct TRunCheck {
 
 void ExpectRuns(const TRichDocument& document, const std::vector<TRunCheck>& checks) {
   for (const TRunCheck& check : checks) {
-    ASSERT_LT(check.Paragraph, document.Paragraphs.size());
-    const std::vector<TRun>& runs = document.Paragraphs[check.Paragraph].Runs;
+    ASSERT_LT(check.Paragraph, document.ParagraphCount());
+    std::vector<TRun> runs = document.ParagraphValues().at(check.Paragraph).Runs;
     auto found = std::find_if(runs.begin(), runs.end(),
                               [&](const TRun& run) { return run.Text == check.Text; });
     ASSERT_NE(found, runs.end()) << EncodeUtf8(check.Text);
@@ -44,10 +44,10 @@ void ExpectRuns(const TRichDocument& document, const std::vector<TRunCheck>& che
 
 void ExpectParagraphs(const TRichDocument& document, const std::vector<TAlignment>& alignments,
                       const std::vector<bool>& bullets) {
-  ASSERT_EQ(document.Paragraphs.size(), alignments.size());
+  ASSERT_EQ(document.ParagraphCount(), alignments.size());
   for (size_t i = 0; i < alignments.size(); ++i) {
-    EXPECT_EQ(document.Paragraphs[i].Alignment, alignments[i]) << i;
-    EXPECT_EQ(document.Paragraphs[i].Bullet, bullets[i]) << i;
+    EXPECT_EQ(document.Paragraph(i).Alignment(), alignments[i]) << i;
+    EXPECT_EQ(document.Paragraph(i).Bullet(), bullets[i]) << i;
   }
 }
 
@@ -176,7 +176,7 @@ TEST(RtfFixturesTest, SearchPageAsTheProgramWritesIt) {
 TEST(RtfFixturesTest, OurWriterKeepsEveryFixture) {
   for (const char* name : kFixtures) {
     TRichDocument document = ReadRtf(ReadFixture(name));
-    ASSERT_FALSE(document.Paragraphs.empty()) << name;
+    ASSERT_GT(document.ParagraphCount(), 0u) << name;
     EXPECT_EQ(ReadRtf(WriteRtf(document)), document) << name;
   }
 }

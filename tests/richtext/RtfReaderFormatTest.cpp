@@ -32,8 +32,8 @@ TCharFormat With(TCharFormat format, void (*change)(TCharFormat&)) {
 // The runs of a one-paragraph document.
 std::vector<TRun> RunsOf(const std::string& body) {
   TRichDocument document = ReadRtf("{\\rtf1" + kTables + body + "}");
-  EXPECT_EQ(document.Paragraphs.size(), 1u) << body;
-  return document.Paragraphs.empty() ? std::vector<TRun>{} : document.Paragraphs[0].Runs;
+  EXPECT_EQ(document.ParagraphCount(), 1u) << body;
+  return document.ParagraphCount() == 0 ? std::vector<TRun>{} : document.Paragraph(0).Value().Runs;
 }
 
 TEST(RtfReaderFormatTest, StyleWordsAndTheirOffForms) {
@@ -74,7 +74,7 @@ TEST(RtfReaderFormatTest, SizesAreClampedHalfPoints) {
 }
 
 TEST(RtfReaderFormatTest, FontLookupFallsBackToTheDefaultFont) {
-  auto runs = [](const std::string& rtf) { return ReadRtf(rtf).Paragraphs.at(0).Runs; };
+  auto runs = [](const std::string& rtf) { return ReadRtf(rtf).ParagraphValues().at(0).Runs; };
   EXPECT_EQ(runs("{\\rtf1\\deff1{\\fonttbl{\\f1 Times;}}\\f7 a}"),
             (std::vector<TRun>{{u"a", {.Face = "Times"}}}));
   EXPECT_EQ(runs("{\\rtf1\\f3 a}"), (std::vector<TRun>{{u"a", {}}}));
@@ -89,7 +89,8 @@ TEST(RtfReaderFormatTest, FontTableNames) {
       "\\f0 a\\f1 b\\f2 c\\f3 d\\f4 e\\f5 f}";
   TRichDocument document = ReadRtf(rtf);
   std::vector<std::string> faces;
-  for (const TRun& run : document.Paragraphs.at(0).Runs) faces.push_back(run.Format.Face);
+  TParagraph first = document.ParagraphValues().at(0);
+  for (const TRun& run : first.Runs) faces.push_back(run.Format.Face.Name());
   EXPECT_EQ(faces, (std::vector<std::string>{"Liberation Serif", "\u0428\u0440\u0438\u0444\u0442",
                                              "Tahoma", "\u0410\u0440", "A\u0411{",
                                              "Control"}));
@@ -103,7 +104,7 @@ TEST(RtfReaderFormatTest, FlatFontTableAndColourTableOddities) {
   std::vector<TRun> expected{{u"a", {.Face = "Arial", .Colour = TRgb{10, 20, 30}}},
                              {u"b", {.Face = "Times"}},
                              {u"c", {.Face = "Times", .Colour = TRgb{255, 0, 0}}}};
-  EXPECT_EQ(ReadRtf(rtf).Paragraphs.at(0).Runs, expected);
+  EXPECT_EQ(ReadRtf(rtf).ParagraphValues().at(0).Runs, expected);
 }
 
 TEST(RtfReaderFormatTest, AlignmentLastsUntilPard) {
@@ -111,7 +112,9 @@ TEST(RtfReaderFormatTest, AlignmentLastsUntilPard) {
       "{\\rtf1\\qc a\\par b\\par\\pard c\\par\\qr d\\par\\pard\\qj e\\par\\pard\\qd f\\par"
       "\\pard\\qc\\ql g\\par}");
   std::vector<TAlignment> alignments;
-  for (const TParagraph& paragraph : document.Paragraphs) alignments.push_back(paragraph.Alignment);
+  for (size_t i = 0; i < document.ParagraphCount(); ++i) {
+    alignments.push_back(document.Paragraph(i).Alignment());
+  }
   EXPECT_EQ(alignments, (std::vector<TAlignment>{TAlignment::Centre, TAlignment::Centre,
                                                   TAlignment::Left, TAlignment::Right,
                                                   TAlignment::Justified, TAlignment::Justified,
@@ -121,7 +124,7 @@ TEST(RtfReaderFormatTest, AlignmentLastsUntilPard) {
 std::vector<bool> BulletsOf(const std::string& rtf) {
   TRichDocument document = ReadRtf(rtf);
   std::vector<bool> bullets;
-  for (const TParagraph& paragraph : document.Paragraphs) bullets.push_back(paragraph.Bullet);
+  for (size_t i = 0; i < document.ParagraphCount(); ++i) bullets.push_back(document.Paragraph(i).Bullet());
   return bullets;
 }
 
@@ -152,7 +155,7 @@ TEST(RtfReaderFormatTest, TheMarkHasTheFormatInForceAtIt) {
 TEST(RtfReaderFormatTest, NeighbouringRunsOfOneFormatAreOne) {
   TRichDocument document = ReadRtf(
       "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;}a{\\b0 b}\\cf7 c\\cf0 d\\u1055?e\\'41f}");
-  EXPECT_EQ(document.Paragraphs.at(0).Runs, (std::vector<TRun>{{u"abcd\u041FeAf", {}}}));
+  EXPECT_EQ(document.ParagraphValues().at(0).Runs, (std::vector<TRun>{{u"abcd\u041FeAf", {}}}));
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ inline TRichDocument EveryAttribute() {
   TCharFormat large{.Face = "Liberation Sans", .HalfPoints = 72, .Colour = TRgb{255, 255, 255}};
   TCharFormat small{.Face = "Liberation Sans", .HalfPoints = 12, .Colour = TRgb{0, 128, 0}};
   TCharFormat red{.Face = "DejaVu Serif", .HalfPoints = 40, .Colour = TRgb{255, 0, 0}};
-  TRichDocument document;
-  document.Paragraphs = {
+  std::vector<TParagraph> paragraphs{
       Paragraph({{u"Genesis 1:1", navyBold}, {u" In the beginning", serif}, {u" italic", italic},
                  {u" underline", underline}, {u" struck", strike}},
                 serif),
@@ -44,11 +43,11 @@ inline TRichDocument EveryAttribute() {
   };
   const TAlignment alignments[] = {TAlignment::Left, TAlignment::Centre, TAlignment::Right,
                                    TAlignment::Justified};
-  for (size_t i = 0; i < document.Paragraphs.size(); ++i) {
-    document.Paragraphs[i].Alignment = alignments[i % 4];
-    document.Paragraphs[i].Bullet = i % 3 == 1;
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    paragraphs[i].Alignment = alignments[i % 4];
+    paragraphs[i].Bullet = i % 3 == 1;
   }
-  return document;
+  return TRichDocument(paragraphs);
 }
 
 }  // namespace solvane::test
