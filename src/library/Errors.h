@@ -31,8 +31,7 @@ class EWriteError : public ELibraryError {
 // A file that exists could not be opened or read.
 class EInOutError : public ELibraryError {
  public:
-  explicit EInOutError(const std::string& path)
-      : ELibraryError("I/O error reading " + path) {}
+  explicit EInOutError(const std::string& path) : ELibraryError("I/O error reading " + path) {}
 };
 
 }  // namespace solvane

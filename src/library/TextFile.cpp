@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 namespace solvane {
 
 namespace {
 
 constexpr size_t kChunkSize = 4096;
-
-std::FILE* OpenRegularFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file) std::setvbuf(file, nullptr, _IONBF, 0);
-  return file;
-}
 
 }  // namespace
 
@@ -54,42 +45,32 @@ bool TTextLines::Next(std::string_view& line) {
 }
 
 bool ReadFileBytes(const std::string& path, TFileBytes& bytes) {
-  std::FILE* file = OpenRegularFile(path);
-  if (!file) return false;
-  std::error_code error;
-  size_t capacity = static_cast<size_t>(std::filesystem::file_size(path, error));
-  if (error) capacity = 0;
-  capacity += 1;  // one spare byte shows the end without a second pass
+  bytes = {};
+  TRegularFile file;
+  if (!file.Open(path)) return false;
+  // One spare byte shows the end without a second pass.
+  size_t capacity = static_cast<size_t>(file.Size()) + 1;
   bytes.Data = std::make_unique_for_overwrite<char[]>(capacity);
-  bytes.Size = 0;
-  bool ok = true;
   for (;;) {
-    bytes.Size += std::fread(bytes.Data.get() + bytes.Size, 1, capacity - bytes.Size, file);
-    if (bytes.Size < capacity) {
-      ok = !std::ferror(file);
-      break;
+    bytes.Size += file.Read(bytes.Data.get() + bytes.Size, capacity - bytes.Size);
+    if (file.Failed()) {
+      bytes = {};
+      return false;
     }
-    // The file grew while it was read: make room and go on.
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-    std::memcpy(larger.get(), bytes.Data.get(), bytes.Size);
-    bytes.Data = std::move(larger);
-    capacity *= 2;
+    if (bytes.Size < capacity) return true;
+    // The file grew while it was read: make room and go on, up to the
+    // byte past the limit that shows it grew too far.
+    size_t larger =
+        static_cast<size_t>(std::min<uint64_t>(capacity * uint64_t{2}, kFileSizeLimit + 1));
+    auto data = std::make_unique_for_overwrite<char[]>(larger);
+    std::memcpy(data.get(), bytes.Data.get(), bytes.Size);
+    bytes.Data = std::move(data);
+    capacity = larger;
   }
-  std::fclose(file);
-  return ok;
-}
-
-TTextFile::~TTextFile() {
-  if (file_) std::fclose(file_);
-}
-
-bool TTextFile::Open(const std::string& path) {
-  file_ = OpenRegularFile(path);
-  return file_ != nullptr;
 }
 
 void TTextFile::Fill() {
-  if (!file_) {
+  if (!file_.IsOpen()) {
     atEnd_ = true;
     return;
   }
@@ -100,12 +81,12 @@ void TTextFile::Fill() {
   size_t old = buffer_.size();
   size_t wanted = std::max(kChunkSize, old);
   buffer_.resize(old + wanted);
-  size_t got = std::fread(buffer_.data() + old, 1, wanted, file_);
+  size_t got = file_.Read(buffer_.data() + old, wanted);
   buffer_.resize(old + got);
   bytesRead_ += got;
-  if (got < wanted) {
+  if (got < wanted || file_.Failed()) {
     atEnd_ = true;
-    failed_ = std::ferror(file_) != 0;
+    failed_ = file_.Failed();
   }
   std::string_view fresh(buffer_.data() + old, got);
   std::string_view kept = CutAtEndOfFileByte(fresh);

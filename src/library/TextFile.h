@@ -4,10 +4,11 @@
 // ordinary byte; byte 26 ends the file wherever it stands. Every text file
 // the library reads (module files, titles files) goes through these rules.
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "library/RegularFile.h"
 
 namespace solvane {
 
@@ -16,8 +17,8 @@ constexpr char kEndOfFileByte = 26;
 // Where the line at the start of `text` ends. `complete` is false when the
 // line might continue in bytes not yet read (only when more may follow).
 struct TLineEnd {
-  size_t Length = 0;     // bytes of the line, without its end
-  size_t Next = 0;       // offset of the next line
+  size_t Length = 0;  // bytes of the line, without its end
+  size_t Next = 0;    // offset of the next line
   bool Complete = false;
   bool EndOfFile = false;  // byte 26 stood at the end of this line
 };
@@ -37,7 +38,8 @@ class TTextLines {
 };
 
 // The whole content of a file, read with as few calls as its size allows.
-// Empty optional when the file cannot be opened or read, or is a folder.
+// False, with no bytes, when the file cannot be opened or read, is no
+// regular file or is larger than kFileSizeLimit.
 struct TFileBytes {
   std::unique_ptr<char[]> Data;
   size_t Size = 0;
@@ -49,21 +51,18 @@ bool ReadFileBytes(const std::string& path, TFileBytes& bytes);
 // lines of a long file costs only those lines.
 class TTextFile {
  public:
-  TTextFile() = default;
-  TTextFile(const TTextFile&) = delete;
-  TTextFile& operator=(const TTextFile&) = delete;
-  ~TTextFile();
-
-  bool Open(const std::string& path);  // false for a missing file or a folder
+  // False as TRegularFile::Open is false.
+  bool Open(const std::string& path) { return file_.Open(path); }
   // The next line, valid until the next call. False at the end of the file.
   bool ReadLine(std::string_view& line);
-  bool Failed() const { return failed_; }  // a read error ended the file
+  // A read error, or a file grown past kFileSizeLimit, ended the file.
+  bool Failed() const { return failed_; }
   size_t BytesRead() const { return bytesRead_; }
 
  private:
   void Fill();
 
-  std::FILE* file_ = nullptr;
+  TRegularFile file_;
   std::string buffer_;
   size_t start_ = 0;    // first byte of buffer_ not yet returned
   size_t scanned_ = 0;  // bytes after start_ known to hold no line end

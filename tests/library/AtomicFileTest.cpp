@@ -1,5 +1,3 @@
-#include "library/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "library/AtomicFile.h"
 #include "library/Errors.h"
 #include "support/Child.h"
 #include "support/SpecialFiles.h"
@@ -52,7 +51,8 @@ TEST(AtomicFileTest, ANewFileGetsTheModeOfAnyNewFile) {
 
 struct TLinkCase {
   const char* Name;
-  std::vector<std::pair<std::string, std::string>> Links;  // link name, what it names
+  // Each link's name and what it names, made in this order.
+  std::vector<std::pair<std::string, std::string>> Links;
   std::string Saved;   // the name the save goes through
   std::string Target;  // the file that must get the content
 };
@@ -61,7 +61,9 @@ TEST(AtomicFileTest, ALinkStaysALinkAndTheFileItNamesGetsTheContent) {
   const TLinkCase cases[] = {
       {"one link", {{"link.rtf", "notes.rtf"}}, "link.rtf", "notes.rtf"},
       {"a chain of two", {{"b.rtf", "notes.rtf"}, {"a.rtf", "b.rtf"}}, "a.rtf", "notes.rtf"},
-      {"into another folder", {{"in/link.rtf", "../out/notes.rtf"}}, "in/link.rtf",
+      {"into another folder",
+       {{"in/link.rtf", "../out/notes.rtf"}},
+       "in/link.rtf",
        "out/notes.rtf"},
   };
   for (const TLinkCase& c : cases) {
@@ -115,8 +117,7 @@ TEST(AtomicFileTest, AnythingButARegularFileIsRefusedAndLeftAsItIs) {
   const TSpecialCase cases[] = {
       {"FIFO", [](const std::string& path) { test::MakeFifo(path); }, S_IFIFO},
       {"socket", [](const std::string& path) { test::MakeSocket(path); }, S_IFSOCK},
-      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
-       S_IFDIR},
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, S_IFDIR},
   };
   for (const TSpecialCase& c : cases) {
     test::TTempFolder folder;
