@@ -40,11 +40,12 @@ void Release(void* block) {
 
 }  // namespace
 
-size_t PeakHeapGrowth(const std::function<void()>& work) {
+THeapUse MeasureHeap(const std::function<void()>& work) {
   size_t start = held;
   peak = start;
   work();
-  return peak - start;
+  size_t now = held;
+  return {peak - start, now > start ? now - start : 0};
 }
 
 }  // namespace solvane::test

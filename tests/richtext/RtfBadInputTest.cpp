@@ -1,31 +1,41 @@
-// Broken and hostile RTF: the reader neither crashes nor hangs, and holds at
-// its peak no more heap than a bounded multiple of the input.
+// Broken and hostile RTF, and text of nothing but line ends: the readers
+// neither crash nor hang, and the heap they hold, at their peak and in the
+// document they leave, stays within a bounded multiple of the input.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "HeapUse.h"
 #include "RichTextTesting.h"
-#include "richtext/RtfReader.h"
+#include "SearchPage.h"
+#include "richtext/RichText.h"
 
 namespace solvane {
 namespace {
 
 using test::TextOf;
 
-// Real documents need a few times their size: the text as UTF-16 plus the
-// runs. Input made of nothing but format changes costs most: a run of 80
-// bytes for every four bytes read, and the room a growing list leaves.
+// Text costs two bytes a character and room to grow into. Whatever the
+// input, the model takes at most 32 times its size: the costliest input per
+// byte is an empty paragraph for every two bytes, or a distinct format for
+// every seven. Real documents hold at most three times their size once read.
 constexpr size_t kTextFactor = 8;
-constexpr size_t kFormatChangeFactor = 64;
+constexpr size_t kHostileFactor = 32;
+constexpr size_t kRealDocumentFactor = 3;
 constexpr size_t kAllowance = 1 << 20;
 
-TRichDocument ReadBounded(const std::string& rtf, size_t factor = kTextFactor) {
+using TReader = std::function<TRichDocument(std::string_view)>;
+
+TRichDocument ReadBounded(const std::string& bytes, size_t factor = kTextFactor,
+                          const TReader& read = ReadRtf) {
   TRichDocument document;
-  size_t peak = test::PeakHeapGrowth([&] { document = ReadRtf(rtf); });
-  EXPECT_LE(peak, factor * rtf.size() + kAllowance) << "input of " << rtf.size() << " bytes";
+  test::THeapUse use = test::MeasureHeap([&] { document = read(bytes); });
+  size_t bound = factor * bytes.size() + kAllowance;
+  EXPECT_LE(use.Peak, bound) << "peak for an input of " << bytes.size() << " bytes";
+  EXPECT_LE(use.Held, bound) << "held for an input of " << bytes.size() << " bytes";
   return document;
 }
 
@@ -117,14 +127,13 @@ TEST(RtfBadInputTest, TwentyMegabyteParagraphs) {
 
   TRichDocument escaped = ReadBounded("{\\rtf1\\ansicpg1251 " + Repeated("\\'e0", size / 4) + "}");
   EXPECT_EQ(escaped.ParagraphValues().at(0).Runs.at(0).Text.size(), size / 4);
-
 }
 
 // The costliest input per byte: a run for every four bytes.
 TEST(RtfBadInputTest, ParagraphOfNothingButFormatChanges) {
   const size_t pairs = 250000;
   TRichDocument document =
-      ReadBounded("{\\rtf1 " + Repeated("\\b a\\b0 b", pairs) + "}", kFormatChangeFactor);
+      ReadBounded("{\\rtf1 " + Repeated("\\b a\\b0 b", pairs) + "}", kHostileFactor);
   EXPECT_EQ(document.ParagraphValues().at(0).Runs.size(), 2 * pairs);
 }
 
@@ -133,8 +142,88 @@ TEST(RtfBadInputTest, ManyTableEntriesAndParagraphs) {
   std::string colours = "{\\colortbl" + Repeated("\\red1;", 100000) + "}";
   TRichDocument document = ReadBounded("{\\rtf1" + fonts + colours + Repeated("a\\par ", 200000) +
                                        "}",
-                                       kFormatChangeFactor);
+                                       kHostileFactor);
   EXPECT_EQ(document.ParagraphCount(), 200000u);
+}
+
+size_t RunCount(const TRichDocument& document) {
+  size_t runs = 0;
+  for (size_t i = 0; i < document.ParagraphCount(); ++i) runs += document.Paragraph(i).RunCount();
+  return runs;
+}
+
+std::string LongFaceThen(const std::string& piece, size_t count) {
+  return "{\\rtf1{\\fonttbl{\\f0 " + std::string(100000, 'F') + ";}}" + Repeated(piece, count) +
+         "}";
+}
+
+// Sizes within each of many colours: a format no run had before, for every
+// seven bytes or so.
+std::string EveryFormatDistinct(int colours) {
+  std::string rtf = "{\\rtf1{\\colortbl;";
+  for (int colour = 1; colour <= colours; ++colour) rtf += "\\red" + std::to_string(colour) + ";";
+  rtf += "}";
+  for (int colour = 1; colour <= colours; ++colour) {
+    rtf += "\\cf" + std::to_string(colour);
+    for (int size = kMinHalfPoints; size <= kMaxHalfPoints; ++size) {
+      rtf += "\\fs" + std::to_string(size) + "a";
+    }
+  }
+  return rtf + "}";
+}
+
+struct THostileShape {
+  const char* Name;
+  std::function<std::string()> Bytes;
+  TReader Read;
+  size_t Paragraphs;
+  size_t Runs;
+};
+
+// Shapes that once cost gigabytes: each run and paragraph mark kept its own
+// copy of a long face name, and an empty paragraph some 130 bytes.
+TEST(RtfBadInputTest, HostileShapesTakeAtMostThirtyTwoTimesTheirSize) {
+  const size_t lineFeeds = 20 << 20;
+  const size_t marks = 10000000;
+  const int colours = 60;
+  const std::vector<THostileShape> shapes{
+      {"a long face and empty paragraphs", [] { return LongFaceThen("\\par", 20000); }, ReadRtf,
+       20000, 0},
+      {"a long face and format changes", [] { return LongFaceThen("\\b a\\b0 a", 20000); }, ReadRtf,
+       1, 40000},
+      {"1.8 MB of a long face and format changes",
+       [] { return LongFaceThen("\\b a\\b0 a", 190000); }, ReadRtf, 1, 380000},
+      {"line feeds as plain text", [&] { return std::string(lineFeeds, '\n'); }, ReadPlainText,
+       lineFeeds, 0},
+      {"line feeds as the control reads them", [&] { return std::string(lineFeeds, '\n'); },
+       ReadRichText, lineFeeds, 0},
+      {"paragraph marks", [&] { return "{\\rtf1 " + Repeated("\\par", marks) + "}"; }, ReadRtf,
+       marks, 0},
+      {"escaped line ends", [&] { return "{\\rtf1 " + Repeated("\\\n", marks) + "}"; }, ReadRtf,
+       marks, 0},
+      {"every format distinct", [&] { return EveryFormatDistinct(colours); }, ReadRtf, 1,
+       colours * (kMaxHalfPoints - kMinHalfPoints + 1)},
+  };
+  for (const THostileShape& shape : shapes) {
+    SCOPED_TRACE(shape.Name);
+    TRichDocument document = ReadBounded(shape.Bytes(), kHostileFactor, shape.Read);
+    EXPECT_EQ(document.ParagraphCount(), shape.Paragraphs);
+    EXPECT_EQ(RunCount(document), shape.Runs);
+  }
+}
+
+TEST(RtfBadInputTest, RealDocumentsHoldAFewTimesTheirSize) {
+  std::vector<std::string> documents{bench::SearchPageRtf()};
+  for (const char* name : {"libreoffice-sample.rtf", "search-page.rtf", "word-style.rtf",
+                           "wordpad-style.rtf"}) {
+    documents.push_back(test::ReadFixture(name));
+  }
+  for (const std::string& rtf : documents) {
+    TRichDocument document;
+    test::THeapUse use = test::MeasureHeap([&] { document = ReadRtf(rtf); });
+    EXPECT_LE(use.Held, kRealDocumentFactor * rtf.size()) << rtf.substr(0, 200);
+    EXPECT_GT(document.ParagraphCount(), 0u);
+  }
 }
 
 }  // namespace
