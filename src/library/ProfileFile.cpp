@@ -204,7 +204,7 @@ std::string TProfileFile::Text() const {
 // Replacing a file that could not be read would drop every section that
 // was not written again.
 void TProfileFile::Save() const {
-  if (unreadable_) throw EWriteError(path_);
+  if (unreadable_) throw EWriteError(path_, "the file could not be read");
   WriteFileAtomically(path_, Text());
 }
 

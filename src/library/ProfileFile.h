@@ -48,9 +48,9 @@ class TProfileFile {
   // The file's content as Save writes it: CR LF after every line.
   std::string Text() const;
 
-  // Writes the file through a temporary file in the same folder and a
-  // rename, so a failure leaves the old file whole. Throws EWriteError, also
-  // for a file that exists but could not be read, which is left as it is.
+  // Writes the file with WriteFileAtomically, so a failure leaves the old
+  // file whole. Throws EWriteError, also for a file that exists but could
+  // not be read, which is left as it is.
   void Save() const;
 
  private:

@@ -123,12 +123,13 @@ TEST(SpecialFilesTest, ASettingsFileThatIsNoFileReadsAsEmptyAndIsNotReplaced) {
       try {
         tools.Save();
       } catch (const EWriteError& error) {
-        report += std::string("|") + error.what();
+        report += std::string("|") + error.what() + "|" + error.Reason();
       }
       return report;
     });
     ASSERT_TRUE(child.Exited) << entry.Name;
-    EXPECT_EQ(child.Output, "|-|Unable to write to " + path) << entry.Name;
+    EXPECT_EQ(child.Output, "|-|Unable to write to " + path + "|the file could not be read")
+        << entry.Name;
     EXPECT_EQ(test::StatOf(path).st_mode, before.st_mode) << entry.Name;
     EXPECT_EQ(test::StatOf(path).st_size, before.st_size) << entry.Name;
   }
