@@ -93,6 +93,21 @@ TEST(AtomicFileTest, EveryHardLinkSeesTheNewContent) {
   EXPECT_EQ(folder.Entries(), (TEntries{"notes.rtf", "other.rtf"}));
 }
 
+// The user may replace names in the folder but not write the file itself:
+// rewriting it in place is refused before anything is touched.
+TEST(AtomicFileTest, AHardLinkedFileTheUserMayNotWriteIsLeftWhole) {
+  test::TTempFolder folder;
+  std::string open = folder.MakeFolder("open");
+  chmod(open.c_str(), 0777);
+  std::string path = folder.Write("open/notes.rtf", "old");
+  std::filesystem::create_hard_link(path, open + "/other.rtf");
+  test::TChildResult child = test::RunUnprivileged([&] { return SaveAndReport(path, "new"); });
+  ASSERT_TRUE(child.Exited);
+  EXPECT_EQ(child.Output, "Unable to write to " + path + "|Permission denied");
+  EXPECT_EQ(folder.Read("open/other.rtf"), "old");
+  EXPECT_EQ(folder.Entries("open"), (TEntries{"notes.rtf", "other.rtf"}));
+}
+
 TEST(AtomicFileTest, AnotherUsersPrivateFileKeepsItsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   test::TTempFolder folder;
