@@ -16,6 +16,11 @@ std::string IconvName(uint32_t codePage) {
   switch (codePage) {
     case kUtf8CodePage: return "UTF-8";
     case 1361: return "JOHAB";
+    // iconv knows the Mac code pages by their names only.
+    case 10000: return "MACINTOSH";
+    case 10017: return "MACUKRAINIAN";
+    case 10029: return "MAC-CENTRALEUROPE";
+    case 10079: return "MAC-IS";
     default: return "CP" + std::to_string(codePage);
   }
 }

@@ -82,6 +82,8 @@ TEST(RtfReaderTextTest, EightBitTextInTheDocumentsOrTheFontsCodePage) {
        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0\\'e0}", "\u0430\n"},
       {"a font's \\cpg", "{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg1253 X;}}\\f0\\'e1}", "\u03B1\n"},
       {"\\pc is code page 437", "{\\rtf1\\pc \\'82}", "\u00E9\n"},
+      {"\\mac is Mac Roman", "{\\rtf1\\mac \\'8e\\'a5}", "\u00E9\u2022\n"},
+      {"a font's Mac code page", "{\\rtf1{\\fonttbl{\\f0\\cpg10029 X;}}\\f0\\'8b}", "\u010D\n"},
       {"a double-byte character over two escapes", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}",
        "\u3042\n"},
       {"a trail byte written as a letter", "{\\rtf1\\ansi\\ansicpg932 \\'83A}", "\u30A2\n"},
