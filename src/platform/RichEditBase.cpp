@@ -177,8 +177,18 @@ int TRichEditBase::CharFromPos(QPoint clientPoint) const {
 
 // --- character and paragraph attributes ------------------------------------
 
+// A selection reports its first character and the paragraph it starts in,
+// whichever end the caret is at.
+QTextCursor TRichEditBase::SelectionStart(int offset) const {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) cursor.setPosition(cursor.selectionStart() + offset);
+  return cursor;
+}
+
 TCharAttributes TRichEditBase::SelAttributes() const {
-  return AttributesOf(textCursor().charFormat(), document()->defaultFont());
+  // Qt reads the character before the caret: the first one selected is
+  // before the place just after it.
+  return AttributesOf(SelectionStart(1).charFormat(), document()->defaultFont());
 }
 
 void TRichEditBase::ApplyCharFormat(const QTextCharFormat& format) {
@@ -226,7 +236,7 @@ void TRichEditBase::SetDefAttributes(const QString& face, int points, TCharStyle
 }
 
 TAlignment TRichEditBase::ParaAlignment() const {
-  return AlignmentFromQt(textCursor().blockFormat().alignment());
+  return AlignmentFromQt(SelectionStart(0).blockFormat().alignment());
 }
 
 void TRichEditBase::SetParaAlignment(TAlignment alignment) {
@@ -236,7 +246,7 @@ void TRichEditBase::SetParaAlignment(TAlignment alignment) {
 }
 
 TParaNumbering TRichEditBase::ParaNumbering() const {
-  return textCursor().currentList() ? TParaNumbering::Bullet : TParaNumbering::None;
+  return SelectionStart(0).currentList() ? TParaNumbering::Bullet : TParaNumbering::None;
 }
 
 void TRichEditBase::SetParaNumbering(TParaNumbering numbering) {

@@ -124,6 +124,9 @@ class TRichEditBase : public QTextEdit {
 
  private:
   void NotifySelectionChange();
+  // The caret `offset` characters past the selection's start; the caret
+  // itself when nothing is selected.
+  QTextCursor SelectionStart(int offset) const;
   void ReplaceDocument(QTextDocument* document);
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();

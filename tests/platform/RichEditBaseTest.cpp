@@ -212,6 +212,45 @@ TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
   EXPECT_EQ(copy.ParaNumbering(), TParaNumbering::None);
 }
 
+// What a selection reports comes from its first character and paragraph,
+// made from either end: with the mouse or Shift and the arrows the caret
+// ends at whichever end the user went to.
+TEST_F(RichEditBaseTest, SelectionReportsTheSameWhicheverEndTheCaretIsAt) {
+  edit.LoadFromStream(kPage);
+  edit.SetSel(23, 23);
+  edit.SetParaNumbering(TParaNumbering::Bullet);
+  struct TCase {
+    int Start, End;
+    QColor Colour;
+    bool Bold;
+    TAlignment Alignment;
+    TParaNumbering Numbering;
+  };
+  const std::vector<TCase> cases{
+      {9, 18, Qt::red, false, TAlignment::Left, TParaNumbering::None},       // "beginning"
+      {23, 27, Qt::black, true, TAlignment::Right, TParaNumbering::Bullet},  // "bold"
+      {19, 25, Qt::black, false, TAlignment::Left, TParaNumbering::None},    // across the break
+  };
+  for (const TCase& c : cases) {
+    auto expect = [&](const char* how) {
+      SCOPED_TRACE(testing::Message() << c.Start << "-" << c.End << " " << how);
+      EXPECT_EQ(edit.SelLength(), c.End - c.Start);
+      TCharAttributes attributes = edit.SelAttributes();
+      EXPECT_EQ(attributes.Color, c.Colour);
+      EXPECT_EQ(attributes.Style.Bold, c.Bold);
+      EXPECT_EQ(edit.ParaAlignment(), c.Alignment);
+      EXPECT_EQ(edit.ParaNumbering(), c.Numbering);
+    };
+    edit.SetSel(c.Start, c.End);
+    expect("forwards");
+    edit.SetSel(c.End, c.Start);
+    expect("backwards");
+    edit.SetSel(c.End, c.End);
+    for (int i = c.Start; i < c.End; ++i) QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
+    expect("with Shift+Left");
+  }
+}
+
 TEST_F(RichEditBaseTest, DefaultAttributesChangeWithoutMarkingModified) {
   edit.LoadFromStream("text");
   edit.SetDefAttributes("DejaVu Serif", 14, {true, false, false, false});
