@@ -9,7 +9,7 @@ namespace solvane::import {
 
 enum TImportStatus : int {
   kImported = 0,
-  kFailed = 1,  // no such module, or SWORD failed
+  kFailed = 1,  // no such module (or several with that abbreviation), or SWORD failed
   kUsageError = 2,
   kNotABible = 3,
   kCannotWrite = 4,  // the target folder or file cannot be written
