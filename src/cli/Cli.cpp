@@ -2,10 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <new>
 
 #include "cli/Commands.h"
+#include "library/AppPath.h"
 #include "library/Charsets.h"
+#include "library/Errors.h"
 #include "library/Library.h"
+#include "library/ProfileFile.h"
+#include "library/Shelf.h"
 
 namespace solvane::cli {
 
@@ -27,6 +32,15 @@ const std::map<std::string, TCommand>& Commands() {
   return commands;
 }
 
+// The program-wide module font, as the desktop program restores it from
+// its settings at start-up.
+void LoadDefaultBibleFont() {
+  TProfileFile tools(AppPath() + "tools.ini");
+  DefaultBibleFont.Name = tools.ReadString("Application", "FontName", "Arial");
+  DefaultBibleFont.Size = tools.ReadInteger("Application", "FontSize", 12);
+  DefaultBibleFont.Bold = false;
+}
+
 // The library is started and ended around every command, as the desktop
 // program does around its windows; the command line never writes the
 // settings files, so the end frees without saving.
@@ -34,9 +48,24 @@ struct TLibrarySession {
   TLibrarySession() {
     UnicodePlatform = true;
     LibraryStartup();
+    LoadDefaultBibleFont();
   }
   ~TLibrarySession() { LibraryRelease(); }
 };
+
+// The message box shows a refused write without its cause; a command line
+// has room for the system's reason.
+std::string FailureText(const EWriteError& error) {
+  std::string text = error.what();
+  if (!error.Reason().empty()) text += ": " + error.Reason();
+  return text;
+}
+
+int Failure(const std::string& text, std::string& out, std::string& err) {
+  out.clear();
+  err = "solvane-cli: " + text;
+  return 1;
+}
 
 }  // namespace
 
@@ -56,10 +85,12 @@ int RunCli(const std::vector<std::string>& args, std::string& out, std::string& 
     out.clear();
     err = kUsage;
     return 2;
+  } catch (const EWriteError& error) {
+    return Failure(FailureText(error), out, err);
+  } catch (const std::bad_alloc&) {
+    return Failure("out of memory", out, err);
   } catch (const std::exception& error) {
-    out.clear();
-    err = std::string("solvane-cli: ") + error.what();
-    return 1;
+    return Failure(error.what(), out, err);
   }
 }
 

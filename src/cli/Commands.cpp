@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "library/AppPath.h"
+#include "cli/ModuleArgument.h"
 #include "library/AtomicFile.h"
-#include "library/BibleText.h"
-#include "library/Library.h"
-#include "library/ProfileFile.h"
+#include "library/ReadingFile.h"
 #include "library/Shelf.h"
 #include "library/TextFile.h"
 #include "library/Titles.h"
@@ -18,32 +16,11 @@ namespace solvane::cli {
 
 namespace {
 
-void ExpectArgumentCount(const TArguments& args, size_t count) {
+// Every argument names something, so an empty one is malformed.
+void ExpectArguments(const TArguments& args, size_t count) {
   if (args.size() != count) throw EUsage("wrong number of arguments");
-}
-
-// The program-wide module font, as the desktop program restores it.
-void LoadDefaultBibleFont() {
-  TProfileFile tools(AppPath() + "tools.ini");
-  DefaultBibleFont.Name = tools.ReadString("Application", "FontName", "Arial");
-  DefaultBibleFont.Size = tools.ReadInteger("Application", "FontSize", 12);
-  DefaultBibleFont.Bold = false;
-}
-
-// Makes the named module current and loads it with its titles, as the
-// desktop program does when a module is chosen.
-void MakeCurrent(const std::string& fileName) {
-  for (int i = 0; i < Shelf->Count(); ++i) {
-    if (Shelf->Get(i).FileName != fileName) continue;
-    CurrentBible = i;
-    LoadDefaultBibleFont();
-    LoadBible();
-    if (!CurrentBibleRecord().Loaded) throw ELibraryError("cannot read module file: " + BiblePath());
-    ApplyModuleFont();
-    LoadNationalTitles();
-    return;
-  }
-  throw ELibraryError("unknown module: " + fileName);
+  for (const std::string& arg : args)
+    if (arg.empty()) throw EUsage("empty argument");
 }
 
 std::string Line(std::string_view key, std::string_view value) {
@@ -74,7 +51,7 @@ TRichDocument ReadDocument(const std::string& path) {
 }  // namespace
 
 std::string CommandList(const TArguments& args) {
-  ExpectArgumentCount(args, 0);
+  ExpectArguments(args, 0);
   std::string out;
   for (int i = 0; i < Shelf->Count(); ++i) {
     const RBible& b = Shelf->Get(i);
@@ -90,8 +67,8 @@ std::string CommandList(const TArguments& args) {
 }
 
 std::string CommandInfo(const TArguments& args) {
-  ExpectArgumentCount(args, 1);
-  MakeCurrent(args[0]);
+  ExpectArguments(args, 1);
+  MakeNamedModuleCurrent(args[0]);
   const RBible& b = CurrentBibleRecord();
   size_t lineCount = 0;
   std::string books = BookSummary(b, lineCount);
@@ -107,8 +84,8 @@ std::string CommandInfo(const TArguments& args) {
 }
 
 std::string CommandTitles(const TArguments& args) {
-  ExpectArgumentCount(args, 1);
-  MakeCurrent(args[0]);
+  ExpectArguments(args, 1);
+  MakeNamedModuleCurrent(args[0]);
   const TTitleTable& titles = CurrentTitles();
   std::string out;
   for (int book = 1; book <= kBookCount; ++book)
@@ -119,15 +96,18 @@ std::string CommandTitles(const TArguments& args) {
 // Line breaks inside a paragraph come out as line ends, as the control
 // gives its plain text.
 std::string CommandRtfToText(const TArguments& args) {
-  ExpectArgumentCount(args, 1);
-  std::u16string text = DocumentText(ReadDocument(args[0]));
-  std::replace(text.begin(), text.end(), kLineBreak, u'\n');
-  return EncodeUtf8(text);
+  ExpectArguments(args, 1);
+  return WhileReading(args[0], [&] {
+    std::u16string text = DocumentText(ReadDocument(args[0]));
+    std::replace(text.begin(), text.end(), kLineBreak, u'\n');
+    return EncodeUtf8(text);
+  });
 }
 
 std::string CommandRtfCopy(const TArguments& args) {
-  ExpectArgumentCount(args, 2);
-  WriteFileAtomically(args[1], WriteRtf(ReadDocument(args[0])));
+  ExpectArguments(args, 2);
+  TRichDocument document = WhileReading(args[0], [&] { return ReadDocument(args[0]); });
+  WriteFileAtomically(args[1], WriteRtf(document));
   return {};
 }
 

@@ -1,10 +1,12 @@
 #include "library/Shelf.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "library/AppPath.h"
 #include "library/FileList.h"
 #include "library/ModuleHeader.h"
+#include "library/ReadingFile.h"
 #include "library/TextHelpers.h"
 
 namespace solvane {
@@ -18,11 +20,25 @@ RBible& CurrentBibleRecord() { return Shelf->Get(CurrentBible); }
 
 std::string BiblePath() { return AppPath() + "Bibles/" + CurrentBibleRecord().DiskName; }
 
+namespace {
+
+int FindFirst(std::string_view name, std::string RBible::*field) {
+  for (int i = 0; i < Shelf->Count(); ++i)
+    if (Shelf->Get(i).*field == name) return i;
+  return -1;
+}
+
+}  // namespace
+
+int FindBible(std::string_view fileName) { return FindFirst(fileName, &RBible::FileName); }
+
+int FindBibleByFileOrDiskName(std::string_view name) {
+  int found = FindBible(name);
+  return found >= 0 ? found : FindFirst(name, &RBible::DiskName);
+}
+
 void SelectBible(std::string_view fileName) {
-  for (int i = Shelf->Count() - 1; i >= 0; --i) {
-    CurrentBible = i;
-    if (Shelf->Get(i).FileName == fileName) return;
-  }
+  if (Shelf->Count() > 0) CurrentBible = std::max(FindBible(fileName), 0);
 }
 
 int CompareBibleNames(const RBible& a, const RBible& b) {
@@ -45,7 +61,7 @@ void ScanBibles() {
     Shelf->Add(std::move(bible));
   }
   std::vector<bool> unreadable;
-  ForEachModule([&] { unreadable.push_back(!ReadHeader()); });
+  ForEachModule([&] { unreadable.push_back(!WhileReading(BiblePath(), ReadHeader)); });
   for (int i = Shelf->Count() - 1; i >= 0; --i)
     if (unreadable[static_cast<size_t>(i)]) Shelf->Delete(i);
   Shelf->Sort([](const RBible& a, const RBible& b) { return CompareBibleNames(a, b) < 0; });

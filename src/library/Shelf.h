@@ -23,8 +23,18 @@ RBible& CurrentBibleRecord();
 // Path of the current module's file, by its name on disk.
 std::string BiblePath();
 
-// Makes current the module whose FileName equals `fileName` exactly, else
-// the first module; leaves CurrentBible alone on an empty shelf.
+// Index of the first module in shelf order whose FileName equals `fileName`
+// exactly, or -1. Files whose names differ only in the case of their first
+// letter (kjv.txt, Kjv.txt) share one FileName; the first of them is the one
+// a list shows first.
+int FindBible(std::string_view fileName);
+
+// FindBible, else the first module whose name on disk equals `name`
+// exactly, for a user who types the name as the file has it.
+int FindBibleByFileOrDiskName(std::string_view name);
+
+// Makes current the module FindBible finds, else the first module; leaves
+// CurrentBible alone on an empty shelf.
 void SelectBible(std::string_view fileName);
 
 // Order of two records by Name, ASCII letters compared without case.

@@ -2,6 +2,7 @@
 
 #include "library/AppPath.h"
 #include "library/Charsets.h"
+#include "library/ReadingFile.h"
 #include "library/Shelf.h"
 
 namespace solvane {
@@ -25,7 +26,8 @@ void ReadBibleSettings(const TProfileFile& file) {
   bible.FontSize = file.ReadInteger(section, "FontSize", DefaultBibleFont.Size);
   bible.TitlesLang = file.ReadString(section, "TitlesLang", "");
   bible.TitlesSize = file.ReadInteger(section, "TitlesSize", kDefaultTitlesSize);
-  if (!UnicodePlatform) bible.Charset = static_cast<uint8_t>(file.ReadInteger(section, "Charset", 1));
+  if (!UnicodePlatform)
+    bible.Charset = static_cast<uint8_t>(file.ReadInteger(section, "Charset", 1));
 }
 
 void WriteBibleSettings(TProfileFile& file) {
@@ -47,7 +49,7 @@ void WriteBibleSettings(TProfileFile& file) {
 }
 
 void ReadUnitsIni() {
-  TProfileFile file(UnitsIniPath());
+  TProfileFile file = WhileReading(UnitsIniPath(), [] { return TProfileFile(UnitsIniPath()); });
   ForEachModule([&] { ReadBibleSettings(file); });
 }
 

@@ -110,16 +110,37 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"info"},
                                               {"info", "Kjv.txt", "extra"},
                                               {"titles"},
-                                              {"titles", "Kjv.txt", "Rst.txt"}})
+                                              {"titles", "Kjv.txt", "Rst.txt"},
+                                              {"info", ""},
+                                              {"titles", ""}})
     ExpectFailure(args, 2, "usage");
 }
 
 TEST_P(CliCommandsTest, UnknownModules) {
-  ExpectFailure({"info", "Missing.txt"}, 1, "Missing.txt");
-  ExpectFailure({"titles", "Missing.txt"}, 1, "Missing.txt");
-  ExpectFailure({"info", "kjv.txt"}, 1, "kjv.txt");  // the name on disk is not the key
+  ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"info", "KJV.txt"}, 1, "KJV.txt");  // neither the key nor the name on disk
   ExpectFailure({"info", "Kjv"}, 1, "Kjv");
-  ExpectFailure({"info", ""}, 1, "module");
+}
+
+TEST_P(CliCommandsTest, AModuleIsNamedByItsFileNameOrByItsNameOnDisk) {
+  ExpectOutput({"info", "kjv.txt"}, test::SampleInfoKjv());
+  ExpectOutput({"titles", "rst.txt"}, test::SampleTitles(true));
+}
+
+// kjv.txt and Kjv.txt both have the FileName Kjv.txt: that name gives the
+// first of them on the shelf, as the desktop program selects it; each is
+// still reached by its name on disk.
+TEST_P(CliCommandsTest, ASharedFileNameGivesTheFirstModuleOnTheShelf) {
+  home.WriteModule("Kjv.txt", "#name\tA capital\r\n1\t1\t1\tx\r\n");
+  const std::vector<std::pair<std::string, std::string>> cases{{"Kjv.txt", "A capital"},
+                                                               {"kjv.txt", "King James Version"}};
+  for (const auto& [name, shown] : cases) {
+    test::TProgramResult result = Run({"info", name});
+    EXPECT_EQ(result.Status, 0) << name;
+    EXPECT_NE(result.Out.find("FileName=Kjv.txt\nName=" + shown + "\n"), std::string::npos)
+        << name << result.Out;
+  }
 }
 
 TEST_P(CliCommandsTest, AFolderNamedLikeAModuleIsNoModule) {

@@ -1,9 +1,13 @@
 // solvane-cli as a program: where it finds its home, what it leaves there,
 // and how it reports files it cannot read.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -89,13 +93,19 @@ TEST_F(CliProgramTest, NeverCreatesTheSettingsFiles) {
   EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles"}));
 }
 
-TEST_F(CliProgramTest, AModuleTheUserCannotReadIsUnknown) {
+// The shelf leaves the file out, but a user who names it learns why it is
+// missing, by either of its names.
+TEST_F(CliProgramTest, AModuleTheUserCannotReadIsNamedAsUnreadable) {
   chmod(home.ModulePath("kjv.txt").c_str(), 0);
-  test::TProgramResult result = Run({"info", "Kjv.txt"}, {{}, true});
-  EXPECT_EQ(result.Status, 1);
-  EXPECT_EQ(result.Out, "");
-  EXPECT_NE(result.Err.find("Kjv.txt"), std::string::npos);
-  result = Run({"list"}, {{}, true});
+  for (const TArgs& args :
+       std::vector<TArgs>{{"info", "Kjv.txt"}, {"titles", "Kjv.txt"}, {"info", "kjv.txt"}}) {
+    test::TProgramResult result = Run(args, {{}, true});
+    EXPECT_EQ(result.Status, 1) << args[1];
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err,
+              "solvane-cli: cannot read module file: " + home.ModulePath("kjv.txt") + "\n");
+  }
+  test::TProgramResult result = Run({"list"}, {{}, true});
   EXPECT_EQ(result.Status, 0);
   EXPECT_EQ(result.Out.find("Kjv.txt"), std::string::npos);
 }
@@ -108,6 +118,80 @@ TEST_F(CliProgramTest, ATitlesFileTheUserCannotReadIsAFailure) {
   EXPECT_EQ(result.Out, "");
   EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1);
   EXPECT_NE(result.Err.find(titles), std::string::npos) << result.Err;
+}
+
+void RedirectStandardOutput(int fd) {
+  if (fd < 0 || dup2(fd, 1) < 0) _exit(125);
+}
+
+// Output that never reached its file is a failure. The cases: a device
+// that is always full, a pipe whose reader has gone (with SIGPIPE ignored,
+// as a caller may have it), and a file that stops growing at 64 KB while
+// the output is larger.
+TEST_F(CliProgramTest, OutputThatCannotBeWrittenIsAFailure) {
+  std::string large = home.Write("large.txt", std::string(1 << 20, 'x') + "\n");
+  struct TCase {
+    std::string Label;
+    TArgs Args;
+    test::TPrepareChild Prepare;
+    std::string Reason;
+  };
+  const std::vector<TCase> cases{
+      {"full device",
+       {"list"},
+       [] { RedirectStandardOutput(open("/dev/full", O_WRONLY)); },
+       "No space left on device"},
+      {"closed pipe",
+       {"info", "Kjv.txt"},
+       [] {
+         int fds[2];
+         if (pipe(fds) != 0) _exit(125);
+         close(fds[0]);
+         RedirectStandardOutput(fds[1]);
+         signal(SIGPIPE, SIG_IGN);
+       },
+       "Broken pipe"},
+      {"file size limit",
+       {"rtf2text", large},
+       [] {
+         rlimit limit{64 << 10, 64 << 10};
+         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+         signal(SIGXFSZ, SIG_IGN);
+       },
+       "File too large"},
+  };
+  for (const TCase& c : cases) {
+    test::TProgramResult result = test::RunProgram(SOLVANE_CLI_BINARY, c.Args, {}, c.Prepare);
+    EXPECT_EQ(result.Status, 1) << c.Label;
+    EXPECT_EQ(result.Err, "solvane-cli: cannot write standard output: " + c.Reason + "\n")
+        << c.Label;
+  }
+}
+
+// Memory that runs out while a file is read is reported with the file's
+// name. The address space of the program is cut below the size of the
+// file, which is sparse, so that the case costs no disk and no time.
+TEST_F(CliProgramTest, MemoryRunningOutNamesTheFileBeingRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  constexpr uintmax_t kFileSize = uintmax_t{100} << 20;
+  std::string module = home.WriteModule("big.txt", "#name\tBig\r\n" + std::string(10, '\r'));
+  std::filesystem::resize_file(module, kFileSize);
+  std::string notes = home.Write("big.rtf", "{\\rtf1 ");
+  std::filesystem::resize_file(notes, kFileSize);
+  auto limitMemory = [] {
+    rlimit limit{64 << 20, 64 << 20};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+  };
+  const std::vector<std::pair<TArgs, std::string>> cases{{{"info", "Big.txt"}, module},
+                                                         {{"rtf2text", notes}, notes}};
+  for (const auto& [args, path] : cases) {
+    test::TProgramResult result = test::RunProgram(SOLVANE_CLI_BINARY, args, {}, limitMemory);
+    EXPECT_EQ(result.Status, 1) << args[0];
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "solvane-cli: out of memory reading " + path + "\n");
+  }
 }
 
 }  // namespace

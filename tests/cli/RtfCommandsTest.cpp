@@ -1,6 +1,7 @@
 // rtf2text and rtfcopy through the built program.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/RunProgram.h"
 #include "support/TempHome.h"
@@ -62,9 +63,15 @@ TEST_F(RtfCommandsTest, FailuresNameWhatFailed) {
     std::string mentioned;
   } cases[] = {
       {{"rtf2text", home.Path() + "missing.rtf"}, 1, "missing.rtf"},
-      {{"rtfcopy", in, home.Path() + "no/folder/out.rtf"}, 1, "Unable to write to"},
+      {{"rtfcopy", in, home.Path() + "no/folder/out.rtf"},
+       1,
+       "solvane-cli: Unable to write to " + home.Path() +
+           "no/folder/out.rtf: No such file or directory\n"},
       {{"rtfcopy", in}, 2, "usage"},
       {{"rtf2text"}, 2, "usage"},
+      {{"rtf2text", ""}, 2, "usage"},
+      {{"rtfcopy", in, ""}, 2, "usage"},
+      {{"rtfcopy", "", home.Path() + "out.rtf"}, 2, "usage"},
   };
   for (const Case& c : cases) {
     test::TProgramResult result = Run(c.args);
@@ -72,6 +79,17 @@ TEST_F(RtfCommandsTest, FailuresNameWhatFailed) {
     EXPECT_EQ(result.Out, "");
     EXPECT_NE(result.Err.find(c.mentioned), std::string::npos) << result.Err;
   }
+}
+
+TEST_F(RtfCommandsTest, ARefusedWriteGivesTheSystemsReason) {
+  std::string in = home.Write("notes.rtf", kNotes);
+  std::string out = home.MakeFolder("shut") + "/copy.rtf";
+  chmod((home.Path() + "shut").c_str(), 0555);
+  test::TProgramResult result =
+      test::RunProgram(SOLVANE_CLI_BINARY, {"rtfcopy", in, out}, {{}, true});
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err, "solvane-cli: Unable to write to " + out + ": Permission denied\n");
+  EXPECT_EQ(home.Entries("shut"), std::set<std::string>{});
 }
 
 }  // namespace

@@ -148,6 +148,30 @@ TEST_F(ShelfTest, SelectBibleMatchesTheFileNameExactly) {
   EXPECT_EQ(CurrentBible, 0);
 }
 
+// kjv.txt and Kjv.txt share the FileName Kjv.txt. Every lookup by that name
+// gives the first of them on the shelf; the name on disk reaches each one.
+TEST_F(ShelfTest, EveryLookupFindsTheFirstModuleOfAFileName) {
+  home.WriteModule("kjv.txt", "#name\tC small\r\n");
+  home.WriteModule("Kjv.txt", "#name\tB capital\r\n");
+  home.WriteModule("a.txt", "#name\tA\r\n");
+  LibraryStartup();
+  ASSERT_EQ(ShelfNames(), (TNames{"A", "B capital", "C small"}));
+  struct TCase {
+    std::string Name;
+    int ByFileName, ByFileOrDiskName;
+  };
+  const std::vector<TCase> cases{{"Kjv.txt", 1, 1}, {"kjv.txt", -1, 2},  {"A.txt", 0, 0},
+                                 {"a.txt", -1, 0},  {"KJV.txt", -1, -1}, {"", -1, -1}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(FindBible(c.Name), c.ByFileName) << c.Name;
+    EXPECT_EQ(FindBibleByFileOrDiskName(c.Name), c.ByFileOrDiskName) << c.Name;
+  }
+  SelectBible("Kjv.txt");
+  EXPECT_EQ(CurrentBible, 1);
+  EXPECT_EQ(test::ModuleIndex("Kjv.txt"), 1);
+  EXPECT_EQ(CurrentBibleRecord().DiskName, "Kjv.txt");
+}
+
 TEST_F(ShelfTest, SelectBibleOnAnEmptyShelfLeavesTheIndex) {
   LibraryStartup();
   ASSERT_EQ(Shelf->Count(), 0);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ struct TRunOptions {
   bool Unprivileged = false;  // give up root before starting the program
 };
 
+// Runs in the child just before the program starts, with standard output
+// and error already in place: limits, signals, other redirections.
+using TPrepareChild = std::function<void()>;
+
 inline std::string ReadAll(std::FILE* file) {
   std::string text;
   std::rewind(file);
@@ -42,7 +47,8 @@ inline std::string ReadAll(std::FILE* file) {
 }
 
 inline TProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                                 const TRunOptions& options = {}) {
+                                 const TRunOptions& options = {},
+                                 const TPrepareChild& prepare = {}) {
   TProgramResult result;
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
@@ -58,6 +64,7 @@ inline TProgramResult RunProgram(const std::string& program, const std::vector<s
       else
         unsetenv(name.c_str());
     }
+    if (prepare) prepare();
     if (options.Unprivileged) DropRoot();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

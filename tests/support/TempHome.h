@@ -62,11 +62,11 @@ class TTempHome : public TTempFolder {
   TScopedEnv env_;
 };
 
-// The record whose FileName is `fileName`; the case fails without one.
+// The record the shelf finds by `fileName`; the case fails without one.
 inline int ModuleIndex(const std::string& fileName) {
-  for (int i = 0; i < Shelf->Count(); ++i)
-    if (Shelf->Get(i).FileName == fileName) return i;
-  throw std::runtime_error("no module " + fileName + " on the shelf");
+  int index = FindBible(fileName);
+  if (index < 0) throw std::runtime_error("no module " + fileName + " on the shelf");
+  return index;
 }
 
 inline RBible& Module(const std::string& fileName) { return Shelf->Get(ModuleIndex(fileName)); }
