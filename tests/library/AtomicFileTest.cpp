@@ -145,6 +145,16 @@ TEST(AtomicFileTest, AnythingButARegularFileIsRefusedAndLeftAsItIs) {
   }
 }
 
+TEST(AtomicFileTest, ALoopOfLinksIsRefusedAndLeftAsItIs) {
+  test::TTempFolder folder;
+  test::MakeSymlink("b.rtf", folder.Path() + "a.rtf");
+  test::MakeSymlink("a.rtf", folder.Path() + "b.rtf");
+  EXPECT_EQ(SaveAndReport(folder.Path() + "a.rtf", "new"),
+            "Unable to write to " + folder.Path() + "a.rtf|Too many levels of symbolic links");
+  EXPECT_EQ(std::filesystem::read_symlink(folder.Path() + "a.rtf"), "b.rtf");
+  EXPECT_EQ(folder.Entries(), (TEntries{"a.rtf", "b.rtf"}));
+}
+
 TEST(AtomicFileTest, ARefusedWriteNamesThePathAndTheReasonAndLeavesNoTemporaryFile) {
   test::TTempFolder folder;
   std::string intoMissingFolder = folder.Path() + "missing/units.ini";
