@@ -1,5 +1,6 @@
 #include "library/ProfileFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "library/AtomicFile.h"
@@ -35,9 +36,24 @@ bool KeyOf(std::string_view line, std::string_view& key, std::string_view& value
   return !key.empty();
 }
 
-bool IsOneLine(std::string_view text) {
-  return text.find_first_of("\r\n") == std::string_view::npos;
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Lines end at CR LF, LF or CR, as the profile functions read them.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t end =
+        static_cast<size_t>(std::find_if(text.begin(), text.end(), IsLineEnd) - text.begin());
+    lines.push_back(text.substr(0, end));
+    if (end == text.size()) break;
+    size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    text.remove_prefix(next);
+  }
+  return lines;
 }
+
+bool IsOneLine(std::string_view text) { return std::none_of(text.begin(), text.end(), IsLineEnd); }
 
 // A line that a parse of the saved file would put inside a section.
 bool IsOneBodyLine(std::string_view line) {
@@ -67,20 +83,22 @@ TProfileFile::TProfileFile(std::string path, std::string_view text) : path_(std:
   Parse(text);
 }
 
-// Lines end at CR LF, LF or CR, as the profile functions read them.
+// The lines are split first, so that each section's lines are stored in
+// one step and the index is sized once.
 void TProfileFile::Parse(std::string_view text) {
+  std::vector<std::string_view> lines = SplitLines(text);
+  std::vector<size_t> headers;
   std::string_view name;
-  while (!text.empty()) {
-    size_t end = text.find_first_of("\r\n");
-    std::string line(text.substr(0, end));
-    if (SectionNameOf(line, name))
-      AddSection(std::move(line));
-    else
-      (sections_.empty() ? preamble_ : sections_.back().Lines).push_back(std::move(line));
-    if (end == std::string_view::npos) break;
-    size_t next = end + 1;
-    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
-    text.remove_prefix(next);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (SectionNameOf(lines[i], name)) headers.push_back(i);
+  auto line = [&lines](size_t i) { return lines.begin() + static_cast<std::ptrdiff_t>(i); };
+  preamble_.assign(line(0), line(headers.empty() ? lines.size() : headers[0]));
+  sections_.reserve(headers.size());
+  sectionIndex_.reserve(headers.size());
+  for (size_t h = 0; h < headers.size(); ++h) {
+    AddSection(std::string(lines[headers[h]]));
+    size_t end = h + 1 < headers.size() ? headers[h + 1] : lines.size();
+    sections_.back().Lines.assign(line(headers[h] + 1), line(end));
   }
 }
 
