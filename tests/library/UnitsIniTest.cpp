@@ -83,6 +83,10 @@ TEST_F(UnitsIniTest, BooleanValues) {
       {"Compare", "0x10", &RBible::Compare, true},
       {"RightToLeft", "true", &RBible::RightToLeft, false},
       {"DefaultTitles", "", &RBible::DefaultTitles, true},
+      // A lone x is no hexadecimal prefix: x0 is no number and gives the
+      // default rather than 0.
+      {"DefaultFont", "x0", &RBible::DefaultFont, true},
+      {"Compare", "X1", &RBible::Compare, false},
   };
   for (const TValueCase& c : cases) {
     EXPECT_EQ(Start("[Kjv.txt]\r\n" + c.Key + "=" + c.Value + "\r\n").*c.Flag, c.Expected)
@@ -92,9 +96,12 @@ TEST_F(UnitsIniTest, BooleanValues) {
 }
 
 TEST_F(UnitsIniTest, IntegerValuesFallBackToTheirDefaults) {
-  RBible& bible = Start("[Kjv.txt]\r\nFontSize=big\r\nTitlesSize=0x0C\r\n");
-  EXPECT_EQ(bible.FontSize, 8);
-  EXPECT_EQ(bible.TitlesSize, 12);
+  for (std::string fontSize : {"big", "x10"}) {
+    RBible& bible = Start("[Kjv.txt]\r\nFontSize=" + fontSize + "\r\nTitlesSize=0x0C\r\n");
+    EXPECT_EQ(bible.FontSize, 8) << fontSize;
+    EXPECT_EQ(bible.TitlesSize, 12);
+    LibraryRelease();
+  }
 }
 
 TEST_F(UnitsIniTest, CharsetIsReadOnlyWithoutAUnicodeInterface) {
