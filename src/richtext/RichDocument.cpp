@@ -81,8 +81,13 @@ bool TRichDocument::operator==(const TRichDocument& other) const {
       runs_.size() != other.runs_.size()) {
     return false;
   }
+  // Both tables hold each format once, so a format can only match one of
+  // the other's: each pair is compared once, not once for each run, which
+  // matters for long face names.
+  std::vector<int64_t> match(formats_.size(), -1);
   auto sameFormat = [&](uint32_t mine, uint32_t theirs) {
-    return formats_[mine] == other.formats_[theirs];
+    if (match[mine] < 0 && formats_[mine] == other.formats_[theirs]) match[mine] = theirs;
+    return match[mine] == theirs;
   };
   auto sameParagraph = [&](const TParagraphRecord& a, const TParagraphRecord& b) {
     return a.FirstRun == b.FirstRun && a.Alignment == b.Alignment && a.Bullet == b.Bullet &&
