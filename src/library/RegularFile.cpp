@@ -58,15 +58,16 @@ TRegularFile::~TRegularFile() {
   if (fd_ >= 0) CloseFile(fd_);
 }
 
-bool TRegularFile::Open(const std::string& path) {
+bool TRegularFile::Open(const std::string& path, uint64_t limit) {
   int fd = OpenWithoutWaiting(path.c_str());
   if (fd < 0) return false;
   uint64_t size = 0;
-  if (!RegularFileSize(fd, size) || size > kFileSizeLimit || !WaitOnReads(fd)) {
+  if (!RegularFileSize(fd, size) || size > limit || !WaitOnReads(fd)) {
     CloseFile(fd);
     return false;
   }
   fd_ = fd;
+  limit_ = limit;
   size_ = size;
   return true;
 }
@@ -74,8 +75,7 @@ bool TRegularFile::Open(const std::string& path) {
 size_t TRegularFile::Read(char* into, size_t count) {
   size_t done = 0;
   while (done < count && fd_ >= 0 && !atEnd_ && !failed_) {
-    size_t allowed =
-        static_cast<size_t>(std::min<uint64_t>(count - done, kFileSizeLimit + 1 - read_));
+    size_t allowed = static_cast<size_t>(std::min<uint64_t>(count - done, limit_ + 1 - read_));
     long got = ReadSome(fd_, into + done, allowed);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) failed_ = true;
@@ -83,7 +83,7 @@ size_t TRegularFile::Read(char* into, size_t count) {
     if (got <= 0) break;
     done += static_cast<size_t>(got);
     read_ += static_cast<uint64_t>(got);
-    failed_ = read_ > kFileSizeLimit;
+    failed_ = read_ > limit_;
   }
   return done;
 }

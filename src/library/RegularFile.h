@@ -21,8 +21,8 @@ class TRegularFile {
   ~TRegularFile();
 
   // False for a missing file, anything but a regular file, and a file
-  // larger than the limit.
-  bool Open(const std::string& path);
+  // larger than `limit`, which holds for every read after.
+  bool Open(const std::string& path, uint64_t limit = kFileSizeLimit);
   bool IsOpen() const { return fd_ >= 0; }
   uint64_t Size() const { return size_; }  // as it was when opened
 
@@ -35,6 +35,7 @@ class TRegularFile {
 
  private:
   int fd_ = -1;
+  uint64_t limit_ = 0;
   uint64_t size_ = 0;
   uint64_t read_ = 0;
   bool atEnd_ = false;
