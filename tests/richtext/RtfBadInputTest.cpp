@@ -129,7 +129,7 @@ TEST(RtfBadInputTest, TwentyMegabyteParagraphs) {
   EXPECT_EQ(escaped.ParagraphValues().at(0).Runs.at(0).Text.size(), size / 4);
 }
 
-// The costliest input per byte: a run for every four bytes.
+// A run for every four bytes.
 TEST(RtfBadInputTest, ParagraphOfNothingButFormatChanges) {
   const size_t pairs = 250000;
   TRichDocument document =
@@ -222,6 +222,7 @@ TEST(RtfBadInputTest, RealDocumentsHoldAFewTimesTheirSize) {
     TRichDocument document;
     test::THeapUse use = test::MeasureHeap([&] { document = ReadRtf(rtf); });
     EXPECT_LE(use.Held, kRealDocumentFactor * rtf.size()) << rtf.substr(0, 200);
+    EXPECT_LE(use.Peak, kHostileFactor * rtf.size()) << rtf.substr(0, 200);
     EXPECT_GT(document.ParagraphCount(), 0u);
   }
 }
