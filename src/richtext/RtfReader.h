@@ -9,13 +9,13 @@
 // paragraph and \line is kLineBreak within one.
 //
 // The reader never fails: whatever the bytes hold becomes some document, in
-// time linear in their size and with memory linear in it: at most 32 times
-// the size at any moment, whatever the bytes, and a few times for real
-// documents. Groups nested deeper than a fixed limit share their parent's
-// state; everything after the document's closing brace is ignored, and a
-// document cut short ends where the bytes end. Text after the last
-// paragraph mark is a last paragraph only when there is some. Bytes past
-// kMaxDocumentBytes are not read.
+// time linear in their size and with memory linear in it: beyond a small
+// fixed cost, at most 32 times the size at any moment, whatever the bytes,
+// and a few times for real documents. Groups nested deeper than a fixed
+// limit share their parent's state; everything after the document's closing
+// brace is ignored, and a document cut short ends where the bytes end. Text
+// after the last paragraph mark is a last paragraph only when there is
+// some. Bytes past kMaxDocumentBytes are not read.
 
 #include <string_view>
 
