@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "library/Utf8.h"
+
 namespace solvane::import {
 
 namespace {
@@ -81,25 +83,6 @@ std::optional<std::string> DecodeEntity(std::string_view name) {
   std::string text;
   AppendUtf8(text, *codePoint);
   return text;
-}
-
-void AppendUtf8(std::string& text, char32_t codePoint) {
-  auto put = [&](uint32_t byte) { text += static_cast<char>(byte); };
-  if (codePoint < 0x80) {
-    put(codePoint);
-  } else if (codePoint < 0x800) {
-    put(0xC0 | (codePoint >> 6));
-    put(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    put(0xE0 | (codePoint >> 12));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  } else {
-    put(0xF0 | (codePoint >> 18));
-    put(0x80 | ((codePoint >> 12) & 0x3F));
-    put(0x80 | ((codePoint >> 6) & 0x3F));
-    put(0x80 | (codePoint & 0x3F));
-  }
 }
 
 }  // namespace solvane::import

@@ -13,6 +13,4 @@ namespace solvane::import {
 // point that is not a character.
 std::optional<std::string> DecodeEntity(std::string_view name);
 
-void AppendUtf8(std::string& text, char32_t codePoint);
-
 }  // namespace solvane::import

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "import/Entities.h"
+#include "library/Utf8.h"
 
 namespace solvane::import {
 

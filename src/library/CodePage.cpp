@@ -33,8 +33,6 @@ size_t CharacterUnits(std::u16string_view text, size_t i) {
   return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
 }
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
-
 class TIconv {
  public:
   TIconv(const std::string& target, const std::string& source)

@@ -44,11 +44,8 @@ void ApplyHeaderLine(std::string_view line, RBible& bible) {
 }
 
 uint8_t TextColumnForFileType(std::string_view fileType) {
-  std::string lower(fileType);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (lower == "unmapped-bcvs") return 5;
-  if (lower == "mapped-bcvs") return 8;
+  if (EqualsIgnoringAsciiCase(fileType, "unmapped-bcvs")) return 5;
+  if (EqualsIgnoringAsciiCase(fileType, "mapped-bcvs")) return 8;
   return 3;
 }
 

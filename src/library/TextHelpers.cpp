@@ -39,13 +39,6 @@ size_t TAsciiCaseHash::operator()(std::string_view text) const {
 
 namespace {
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Hexadecimal digits fill the 32 bits as an unsigned pattern, so $FFFFFFFF
 // reads as -1, as the platform's own conversion does.
 std::optional<int32_t> ParseHex(std::string_view digits) {

@@ -34,6 +34,14 @@ struct TAsciiCaseEqual {
   }
 };
 
+// The value of a hexadecimal digit in either case, or -1.
+inline int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // The integer syntax of the platform: [+-]digits, or $hex, 0xhex, 0Xhex with
 // at least one digit after the prefix. A lone x is no prefix, so x10 is no
 // number. The whole text must be used and the value must fit in 32 bits.

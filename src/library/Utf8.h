@@ -7,6 +7,9 @@
 
 namespace solvane {
 
+// What text that cannot be decoded becomes.
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
 // Module text to wide text. Any malformed sequence makes the whole result
 // empty: a verse is shown whole or not at all. Overlong forms are accepted;
 // four-byte sequences become surrogate pairs.
@@ -18,6 +21,9 @@ std::u16string DecodeUtf8Lenient(std::string_view text);
 
 // Wide text to UTF-8; a lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
+
+// Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t code);
 
 // Code units below 128 unchanged, every other one as \uN? with N signed
 // 16-bit, so the result is 7-bit text.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/Utf8.h"
 #include "richtext/RtfContent.h"
 #include "richtext/RtfKeywords.h"
 #include "richtext/RtfScanner.h"
@@ -18,7 +19,6 @@ namespace {
 // flattened, so that hostile input cannot make the state stack grow.
 constexpr size_t kMaxGroupDepth = 256;
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 class TRtfReader {
  public:

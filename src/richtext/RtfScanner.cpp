@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "library/TextHelpers.h"
 #include "richtext/WordAtATime.h"
 
 namespace solvane {
@@ -16,13 +17,6 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Spelled out: a library comparison costs a call for every word read.
 bool IsBinaryWord(std::string_view name) {
   return name.size() == 3 && name[0] == 'b' && name[1] == 'i' && name[2] == 'n';
-}
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // Bytes that end a text token: the three RTF specials, and the control bytes
@@ -128,11 +122,11 @@ void TRtfScanner::ReadParameter(TRtfToken& token) {
 
 TRtfToken TRtfScanner::ReadHexByte() {
   ++pos_;  // the quote
-  if (pos_ + 1 >= input_.size() || HexValue(input_[pos_]) < 0 || HexValue(input_[pos_ + 1]) < 0) {
+  if (pos_ + 1 >= input_.size() || HexDigitValue(input_[pos_]) < 0 || HexDigitValue(input_[pos_ + 1]) < 0) {
     // A broken escape becomes a word that means nothing.
     return {TRtfTokenKind::ControlWord, input_.substr(pos_ - 1, 1), 0, false};
   }
-  int value = HexValue(input_[pos_]) * 16 + HexValue(input_[pos_ + 1]);
+  int value = HexDigitValue(input_[pos_]) * 16 + HexDigitValue(input_[pos_ + 1]);
   pos_ += 2;
   return {TRtfTokenKind::HexByte, {}, value, true};
 }
