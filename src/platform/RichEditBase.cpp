@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 
+#include "library/TextFile.h"
 #include "platform/RichTextQt.h"
 #include "richtext/RtfWriter.h"
 
@@ -35,11 +36,11 @@ QString WithCarriageReturns(QString text) {
 }
 
 std::string ReadWholeFile(const QString& path, const char* failure) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw ERichEditError(failure);
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw ERichEditError(failure);
-  return bytes.toStdString();
+  // The library's reader: a FIFO or a device named as the file never hangs
+  // the control or fills the memory.
+  TFileBytes bytes;
+  if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes)) throw ERichEditError(failure);
+  return std::string(bytes.View());
 }
 
 QTextCharFormat FormatOfStyle(TCharStyle style) {

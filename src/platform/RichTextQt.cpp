@@ -1,6 +1,6 @@
 #include "platform/RichTextQt.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "library/AtomicFile.h"
+#include "library/Errors.h"
 #include "richtext/RichDocumentBuilder.h"
 
 namespace solvane {
@@ -156,14 +158,14 @@ void RemoveFromLists(QTextCursor& cursor) {
 }
 
 bool WriteWholeFile(const QString& path, std::string_view bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
+  // The library's writer: a notes file keeps its links, owner and mode as
+  // every other file the program saves.
+  try {
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+  } catch (const EWriteError&) {
     return false;
   }
-  return file.commit();
+  return true;
 }
 
 }  // namespace solvane
