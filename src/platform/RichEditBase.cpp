@@ -45,7 +45,7 @@ std::string ReadWholeFile(const QString& path, const char* failure) {
 
 QTextCharFormat FormatOfStyle(TCharStyle style) {
   QTextCharFormat format;
-  SetCharStyle(format, style.Bold, style.Italic, style.Underline, style.StrikeOut);
+  SetCharStyle(format, style.Bold, style.Italic, style.Underline, style.Strikeout);
   return format;
 }
 
@@ -54,7 +54,7 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   TCharFormat format = CharFormatFromQt(qt, fallback);
   TCharAttributes attributes;
   TRgb colour = format.Colour.value_or(TRgb{});
-  attributes.Color = QColor(colour.Red, colour.Green, colour.Blue);
+  attributes.Colour = QColor(colour.Red, colour.Green, colour.Blue);
   attributes.Style = {format.Bold, format.Italic, format.Underline, format.Strikeout};
   attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;
@@ -198,9 +198,9 @@ void TRichEditBase::ApplyCharFormat(const QTextCharFormat& format) {
   if (!cursor.hasSelection()) mergeCurrentCharFormat(format);
 }
 
-void TRichEditBase::SetSelColor(const QColor& color) {
+void TRichEditBase::SetSelColour(const QColor& colour) {
   QTextCharFormat format;
-  format.setForeground(color);
+  format.setForeground(colour);
   ApplyCharFormat(format);
 }
 
@@ -230,7 +230,7 @@ void TRichEditBase::SetDefAttributes(const QString& face, int points, TCharStyle
   font.setBold(style.Bold);
   font.setItalic(style.Italic);
   font.setUnderline(style.Underline);
-  font.setStrikeOut(style.StrikeOut);
+  font.setStrikeOut(style.Strikeout);
   bool modified = document()->isModified();
   document()->setDefaultFont(font);
   document()->setModified(modified);

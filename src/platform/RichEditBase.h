@@ -28,12 +28,12 @@ struct TCharStyle {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
-  bool StrikeOut = false;
+  bool Strikeout = false;
   bool operator==(const TCharStyle&) const = default;
 };
 
 struct TCharAttributes {
-  QColor Color;
+  QColor Colour;
   TCharStyle Style;
   QString Face;
   int Size = 0;  // points
@@ -73,7 +73,7 @@ class TRichEditBase : public QTextEdit {
   // The selection's attributes; with no selection those of the character
   // before the caret, or after it at the start of a paragraph.
   TCharAttributes SelAttributes() const;
-  void SetSelColor(const QColor& color);
+  void SetSelColour(const QColor& colour);
   void SetSelStyle(TCharStyle style);
   void SetSelFace(const QString& face);
   void SetSelSize(int points);

@@ -77,13 +77,13 @@ TEST_F(RichEditBaseTest, LoadsRtfWithItsFormatsAndCountsOnePositionPerBreak) {
   EXPECT_FALSE(edit.Modified());
 
   edit.SetSel(0, 0);  // start of a paragraph: the character after it
-  EXPECT_EQ(edit.SelAttributes().Color, kNavy);
+  EXPECT_EQ(edit.SelAttributes().Colour, kNavy);
   edit.SetSel(1, 1);  // elsewhere: the character before it
-  EXPECT_EQ(edit.SelAttributes().Color, kNavy);
+  EXPECT_EQ(edit.SelAttributes().Colour, kNavy);
   edit.SetSel(2, 2);
-  EXPECT_EQ(edit.SelAttributes().Color, QColor(Qt::black));
+  EXPECT_EQ(edit.SelAttributes().Colour, QColor(Qt::black));
   edit.SetSel(10, 10);
-  EXPECT_EQ(edit.SelAttributes().Color, QColor(Qt::red));
+  EXPECT_EQ(edit.SelAttributes().Colour, QColor(Qt::red));
   EXPECT_EQ(edit.SelAttributes().Size, 12);
   EXPECT_EQ(edit.SelAttributes().Face, "DejaVu Sans");
   EXPECT_EQ(edit.ParaAlignment(), TAlignment::Left);
@@ -189,7 +189,7 @@ TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
   edit.LoadFromStream("plain words here");
   edit.SetSel(6, 11);
   edit.SetSelStyle({true, true, true, false});
-  edit.SetSelColor(kNavy);
+  edit.SetSelColour(kNavy);
   edit.SetSelSize(15);
   edit.SetSelFace("DejaVu Serif");
   EXPECT_TRUE(edit.Modified());
@@ -200,7 +200,7 @@ TEST_F(RichEditBaseTest, FormattingMarksModifiedAndSurvivesSaveAndLoad) {
   copy.LoadFromStream(edit.SaveToStream());
   copy.SetSel(8, 8);
   TCharAttributes attributes = copy.SelAttributes();
-  EXPECT_EQ(attributes.Color, kNavy);
+  EXPECT_EQ(attributes.Colour, kNavy);
   EXPECT_EQ(attributes.Style, (TCharStyle{true, true, true, false}));
   EXPECT_EQ(attributes.Size, 15);
   EXPECT_EQ(attributes.Face, "DejaVu Serif");
@@ -236,7 +236,7 @@ TEST_F(RichEditBaseTest, SelectionReportsTheSameWhicheverEndTheCaretIsAt) {
       SCOPED_TRACE(testing::Message() << c.Start << "-" << c.End << " " << how);
       EXPECT_EQ(edit.SelLength(), c.End - c.Start);
       TCharAttributes attributes = edit.SelAttributes();
-      EXPECT_EQ(attributes.Color, c.Colour);
+      EXPECT_EQ(attributes.Colour, c.Colour);
       EXPECT_EQ(attributes.Style.Bold, c.Bold);
       EXPECT_EQ(edit.ParaAlignment(), c.Alignment);
       EXPECT_EQ(edit.ParaNumbering(), c.Numbering);
@@ -295,7 +295,7 @@ TEST_F(RichEditBaseTest, CopyCarriesRtfAndRtfPastesWithItsFormat) {
   target.paste();
   EXPECT_EQ(target.Text(), "x1");
   target.SetSel(2, 2);
-  EXPECT_EQ(target.SelAttributes().Color, kNavy);
+  EXPECT_EQ(target.SelAttributes().Colour, kNavy);
   target.setReadOnly(true);
   EXPECT_FALSE(target.CanPasteAny());
 }
