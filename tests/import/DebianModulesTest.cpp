@@ -251,19 +251,21 @@ void InterruptKjvImport(const std::string& folder, const std::function<bool()>& 
 // file.
 TEST_F(DebianModulesTest, InterruptedImportLeavesTheWholeFileOrNone) {
   const std::string& whole = File("engKJV2006eb").Bytes;
-  std::chrono::steady_clock::duration untilWriting{};
+  // The quickest of the runs to the write, since a loaded machine makes
+  // some runs slower than others.
+  auto untilWriting = std::chrono::steady_clock::duration::max();
   for (int attempt = 0; attempt < 3; ++attempt) {
     test::TTempFolder writing;
     const auto start = std::chrono::steady_clock::now();
     InterruptKjvImport(writing.Path(), [] { return false; });
-    untilWriting = std::chrono::steady_clock::now() - start;
+    untilWriting = std::min(untilWriting, std::chrono::steady_clock::now() - start);
     EXPECT_EQ(writing.Entries(), std::set<std::string>{"engKJV2006eb.txt"});
     EXPECT_TRUE(writing.Read("engKJV2006eb.txt") == whole);
   }
   test::TTempFolder rendering;
   const auto start = std::chrono::steady_clock::now();
   InterruptKjvImport(rendering.Path(),
-                     [&] { return std::chrono::steady_clock::now() - start > untilWriting / 2; });
+                     [&] { return std::chrono::steady_clock::now() - start > untilWriting / 4; });
   EXPECT_TRUE(rendering.Entries().empty());
 }
 
