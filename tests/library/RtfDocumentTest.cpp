@@ -1,6 +1,6 @@
 // The frame of every page document and the conversion of verse markup.
 
-#include "library/RtfDocument.h"
+#include "library/pages/RtfDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "library/RtfDocument.h"
+#include "library/pages/RtfDocument.h"
 
 #include <array>
 #include <string_view>
