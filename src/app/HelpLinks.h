@@ -1,0 +1,23 @@
+#pragma once
+// The web addresses the Help menu opens, in one place. The project's own
+// pages live on a reserved domain until the project has a site of its own,
+// so that no click leads a user to a stranger's pages.
+
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+inline constexpr std::string_view ProjectPageAddress = "https://solvane.example.org/";
+inline constexpr std::string_view ProjectPageAddressRussian = "https://solvane.example.org/?lang=ru";
+inline constexpr std::string_view DownloadPageAddress = "https://solvane.example.org/bibles/";
+inline constexpr std::string_view HomePageAddress = "https://makers.example.org/";
+inline constexpr std::string_view HomePageAddressRussian = "https://makers.example.net/";
+
+// The status bar hints of the three items: a blank and the address; the
+// download page without its final "/".
+std::string ProjectPageHint();
+std::string DownloadPageHint();
+std::string HomePageHint();
+
+}  // namespace solvane

@@ -1,0 +1,201 @@
+// The controls of the main window as it is designed: created once, named,
+// placed. What they do is hooked elsewhere.
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/UnitMain.h"
+#include "platform/ActionLink.h"
+#include "platform/Panel.h"
+#include "platform/Splitter.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr QSize kToolButtonSize(24, 23);
+
+QToolButton* NewToolButton(QToolBar* bar, const char* name, const char* icon,
+                           bool checkable = false) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setFixedSize(kToolButtonSize);
+  button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+  button->setCheckable(checkable);
+  bar->addWidget(button);
+  return button;
+}
+
+QToolButton* NewToolButton(QToolBar* bar, const char* name, QAction* action) {
+  auto* button = NewToolButton(bar, name, "");
+  LinkToAction(button, action);
+  return button;
+}
+
+// The spin box's own edit is the size field; the box is its up-down pair.
+class TSizeSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  QLineEdit* Edit() const { return lineEdit(); }
+};
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+}  // namespace
+
+void TMainForm::CreateToolBar() {
+  StandardToolBar = Named(new QToolBar(this), "StandardToolBar");
+  StandardToolBar->setMovable(false);
+  StandardToolBar->setFloatable(false);
+  StandardToolBar->setIconSize(QSize(16, 16));
+  StandardToolBar->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, StandardToolBar);
+  QToolBar* bar = StandardToolBar;
+  ToolButtonNew = NewToolButton(bar, "ToolButtonNew", FileNewCmd);
+  ToolButtonOpen = NewToolButton(bar, "ToolButtonOpen", FileOpenCmd);
+  ToolButtonSave = NewToolButton(bar, "ToolButtonSave", FileSaveCmd);
+  ToolButtonPrint = NewToolButton(bar, "ToolButtonPrint", FilePrintCmd);
+  bar->addSeparator();
+  ToolButtonSearch = NewToolButton(bar, "ToolButtonSearch", SearchCmd);
+  bar->addSeparator();
+  ToolButtonCut = NewToolButton(bar, "ToolButtonCut", EditCutCmd);
+  ToolButtonCopy = NewToolButton(bar, "ToolButtonCopy", EditCopyCmd);
+  ToolButtonPaste = NewToolButton(bar, "ToolButtonPaste", EditPasteCmd);
+  ToolButtonUndo = NewToolButton(bar, "ToolButtonUndo", EditUndoCmd);
+  bar->addSeparator();
+  ToolButtonCompare = NewToolButton(bar, "ToolButtonCompare", "compare");
+  ToolButtonOptions = NewToolButton(bar, "ToolButtonOptions", "options");
+  bar->addSeparator();
+  FontName = Named(new QComboBox(bar), "FontName");
+  FontName->setEditable(true);
+  FontName->setInsertPolicy(QComboBox::NoInsert);
+  FontName->setMaxVisibleItems(10);
+  FontName->setMinimumContentsLength(18);
+  bar->addWidget(FontName);
+  auto* sizeBox = Named(new TSizeSpinBox(bar), "UpDown1");
+  sizeBox->setRange(0, 999);
+  sizeBox->setWrapping(false);
+  UpDown1 = sizeBox;
+  FontSize = Named(sizeBox->Edit(), "FontSize");
+  bar->addWidget(UpDown1);
+  bar->addSeparator();
+  ToolButtonBold = NewToolButton(bar, "ToolButtonBold", "bold", true);
+  ToolButtonItalic = NewToolButton(bar, "ToolButtonItalic", "italic", true);
+  ToolButtonUnderline = NewToolButton(bar, "ToolButtonUnderline", "underline", true);
+  bar->addSeparator();
+  LeftAlign = NewToolButton(bar, "LeftAlign", "align-left", true);
+  CenterAlign = NewToolButton(bar, "CenterAlign", "align-centre", true);
+  RightAlign = NewToolButton(bar, "RightAlign", "align-right", true);
+  AlignGroup = Named(new QButtonGroup(this), "AlignGroup");
+  AlignGroup->addButton(LeftAlign, 0);
+  AlignGroup->addButton(CenterAlign, 2);
+  AlignGroup->addButton(RightAlign, 1);
+  bar->addSeparator();
+  ToolButtonBullets = NewToolButton(bar, "ToolButtonBullets", "bullets", true);
+}
+
+void TMainForm::CreateLeftPanel() {
+  PanelLeft = Named(new TPanel(this), "PanelLeft");
+  PanelLeft->setFixedWidth(217);
+  ListBoxBook = Named(new QListWidget(PanelLeft), "ListBoxBook");
+  ListBoxBook->setGeometry(8, 8, 145, 201);
+  ListBoxCh = Named(new QListWidget(PanelLeft), "ListBoxCh");
+  ListBoxCh->setGeometry(160, 8, 49, 201);
+  GroupBox = Named(new QGroupBox(PanelLeft), "GroupBox");
+  GroupBox->setGeometry(8, 211, 201, 39);
+  RadioButtonOT = Named(new QRadioButton("OT", GroupBox), "RadioButtonOT");
+  RadioButtonOT->move(32, 15);
+  RadioButtonNT = Named(new QRadioButton("NT", GroupBox), "RadioButtonNT");
+  RadioButtonNT->move(84, 15);
+  RadioButtonALL = Named(new QRadioButton("All", GroupBox), "RadioButtonALL");
+  RadioButtonALL->move(136, 15);
+  PanelLeft->OnResize = [this] { PanelLeftResize(); };
+}
+
+void TMainForm::CreatePages() {
+  PageControl = Named(new QTabWidget(this), "PageControl");
+  TabSheetBible = Named(new QWidget(PageControl), "TabSheetBible");
+  TabSheetSearch = Named(new QWidget(PageControl), "TabSheetSearch");
+  TabSheetCompare = Named(new QWidget(PageControl), "TabSheetCompare");
+  TabSheetNotes = Named(new QWidget(PageControl), "TabSheetNotes");
+  PageControl->addTab(TabSheetBible, "Bible");
+  PageControl->addTab(TabSheetSearch, "Search");
+  PageControl->addTab(TabSheetCompare, "Compare");
+  PageControl->addTab(TabSheetNotes, "Notes");
+  for (QWidget* sheet : {TabSheetBible, TabSheetSearch, TabSheetCompare, TabSheetNotes}) {
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  StaticTextLoading = Named(new QLabel("Loading...", TabSheetCompare), "StaticTextLoading");
+  StaticTextLoading->setGeometry(8, 0, 67, 24);
+  StaticTextLoading->hide();
+}
+
+// The ruler strip, the left panel, the splitter and the pages fill the
+// window below the tool bar.
+void TMainForm::CreateCentre() {
+  auto* centre = new QWidget(this);
+  auto* column = new QVBoxLayout(centre);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Ruler = Named(new QFrame(centre), "Ruler");
+  Ruler->setFixedHeight(6);
+  Bevel1 = Named(new QFrame(Ruler), "Bevel1");
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  Bevel1->setGeometry(0, 0, 4000, 1);
+  column->addWidget(Ruler);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  CreateLeftPanel();
+  Splitter = Named(new TSplitter(PanelLeft, centre), "Splitter");
+  Splitter->OnCanResize = [this](int newSize, bool& accept) { SplitterCanResize(newSize, accept); };
+  Splitter->OnMoved = [this] { SplitterMoved(); };
+  CreatePages();
+  row->addWidget(PanelLeft);
+  row->addWidget(Splitter);
+  row->addWidget(PageControl, 1);
+  column->addLayout(row, 1);
+  setCentralWidget(centre);
+}
+
+void TMainForm::CreateStatusBar() {
+  StatusBar = Named(new QStatusBar(this), "StatusBar");
+  StatusBar->setSizeGripEnabled(false);
+  const int widths[4] = {120, 60, 120, 60};
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new QLabel(StatusBar);
+    panel->setObjectName(QString("StatusPanel%1").arg(i));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setMinimumWidth(widths[i]);
+    if (i < 3) panel->setFixedWidth(widths[i]);
+    if (i == 1) panel->setAlignment(Qt::AlignCenter);
+    // The last panel takes the rest of the bar, as the copyright may be long.
+    StatusBar->addWidget(panel, i == 3 ? 1 : 0);
+    StatusPanels[i] = panel;
+  }
+  setStatusBar(StatusBar);
+}
+
+}  // namespace solvane

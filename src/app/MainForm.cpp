@@ -1,0 +1,149 @@
+// The main window's life: its creation in the designed order, its close.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/UnitMain.h"
+#include "library/ModuleChange.h"
+#include "library/Shelf.h"
+#include "platform/Application.h"
+#include "platform/SystemFacts.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+TWindows Windows;
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MainForm");
+  setWindowTitle("The Solvane Zedaz Idazo");
+  setWindowIcon(QIcon(":/icons/solvane.svg"));
+  CreateActions();
+  CreateToolBar();
+  CreateCentre();
+  CreateStatusBar();
+  CreateMenus();
+  HookActions();
+  HookMenus();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+  CreateRichEdits();
+  OpenDialog.InitialDir = DocumentsFolder();
+  SaveDialog.InitialDir = OpenDialog.InitialDir;
+  OpenDialog.Filter = SaveDialog.Filter = "Rich Text Files (*.RTF)|*.RTF";
+  NotesFileName = "Untitled";
+  QStringList fonts;
+  EnumFontNames(fonts);
+  fonts.sort();
+  FontName->addItems(fonts);
+  for (const char* face : {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma",
+                           "@Arial Unicode MS"})
+    PreferFont(face);
+  LoadAppSettings();
+  BuildBibleMenu();
+  miCharset->menuAction()->setVisible(false);
+  if (Shelf->Count() > 0) ChangeModule();
+  else DisableWithoutModules();
+  NotesFileName = "Untitled";
+  ResetNotes();
+  FontSize->setText(QString::number(DefaultBibleFont.Size));
+  ApplyLanguage();
+  if (Shelf->Count() == 0) EnableFormatControls();
+}
+
+void TMainForm::CreateRichEdits() {
+  RichEditBible = new TSuperRichEdit(this);
+  RichEditSearch = new TSuperRichEdit(this);
+  RichEditCompare = new TSuperRichEdit(this);
+  RichEditNotes = new TSuperRichEdit(this);
+  const struct {
+    TSuperRichEdit* Edit;
+    QWidget* Sheet;
+    const char* Name;
+    bool ReadOnly;
+    bool LinkMode;
+  } pages[] = {
+      {RichEditBible, TabSheetBible, "RichEditBible", true, false},
+      {RichEditSearch, TabSheetSearch, "RichEditSearch", true, true},
+      {RichEditCompare, TabSheetCompare, "RichEditCompare", true, false},
+      {RichEditNotes, TabSheetNotes, "RichEditNotes", false, false},
+  };
+  for (const auto& page : pages) {
+    page.Edit->setObjectName(page.Name);
+    page.Sheet->layout()->addWidget(page.Edit);
+    page.Edit->SetHideSelection(false);
+    page.Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    page.Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    page.Edit->setReadOnly(page.ReadOnly);
+    page.Edit->LinkMode = page.LinkMode;
+  }
+  // The loading label shows over the Compare page's text.
+  StaticTextLoading->raise();
+}
+
+// The steps of a module change, at start-up and from the Bible menu. A
+// module whose file cannot be read is reported and stays current, empty.
+void TMainForm::ChangeModule() {
+  RunHandler([] { MakeModuleCurrent(CurrentBible); });
+}
+
+void TMainForm::DisableWithoutModules() {
+  miSearch->setEnabled(false);
+  miBibleOptions->setEnabled(false);
+  ToolButtonSearch->setEnabled(false);
+  ToolButtonOptions->setEnabled(false);
+  ToolButtonCompare->setEnabled(false);
+  GroupBox->setEnabled(false);
+  SpecialCmd->setVisible(false);
+  ShowWelcome();
+}
+
+void TMainForm::ResetNotes() {
+  RichEditNotes->clear();
+  TCharAttributes attributes = RichEditNotes->DefAttributes();
+  RichEditNotes->SetDefAttributes(QString::fromStdString(DefaultBibleFont.Name), attributes.Size,
+                                  attributes.Style);
+  RichEditNotes->SetModified(false);
+}
+
+TSuperRichEdit* TMainForm::ActiveRichEdit() const {
+  switch (PageControl->currentIndex()) {
+    case 1:
+      return RichEditSearch;
+    case 2:
+      return RichEditCompare;
+    case 3:
+      return RichEditNotes;
+    default:
+      return RichEditBible;
+  }
+}
+
+bool TMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+// A settings file that cannot be written is reported, and the window still
+// closes: the user asked to leave.
+void TMainForm::FormClose() { RunHandler([this] { SaveAppSettings(); }); }
+
+}  // namespace solvane

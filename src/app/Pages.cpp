@@ -1,0 +1,63 @@
+// The one way the program changes the page, and the two status panels that
+// report on the notes whatever page shows.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/UnitMain.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr int kNotesPage = 3;
+
+}  // namespace
+
+// A change made here is not the user's: it raises no page change event.
+void TMainForm::ShowPage(int index) {
+  {
+    QSignalBlocker blocker(PageControl);
+    PageControl->setCurrentIndex(index);
+  }
+  EnableFormatControls();
+}
+
+void TMainForm::EnableFormatControls() {
+  bool notes = PageControl->currentIndex() == kNotesPage;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{FontName, FontSize, UpDown1, ToolButtonBold,
+                                       ToolButtonItalic, ToolButtonUnderline, LeftAlign,
+                                       CenterAlign, RightAlign, ToolButtonBullets})
+    control->setEnabled(notes);
+}
+
+void TMainForm::ShowCaretPosition() {
+  if (PageControl->currentIndex() != kNotesPage) {
+    StatusPanels[0]->clear();
+    return;
+  }
+  int start = 0, end = 0;
+  RichEditNotes->GetSel(start, end);
+  int line = RichEditNotes->LineFromChar(start);
+  int first = RichEditNotes->LineIndex(line);
+  StatusPanels[0]->setText(
+      QString::asprintf("Line: %3d   Col: %3d", line + 1, start - first + 1));
+}
+
+void TMainForm::ShowNotesModified() {
+  StatusPanels[1]->setText(RichEditNotes->Modified() ? "Modified" : "");
+}
+
+void TMainForm::RefreshNotesStatus() {
+  ShowCaretPosition();
+  ShowNotesModified();
+}
+
+}  // namespace solvane

@@ -1,0 +1,242 @@
+#pragma once
+// The main window: tool bar, book and chapter lists, the four pages, the
+// status bar and the menus. Its methods live with the subsystem they belong
+// to; this header declares them all.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include "platform/Dialogs.h"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QRadioButton;
+class QSpinBox;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace solvane {
+
+class TAboutBox;
+class TCompareForm;
+class TFormBibleOptions;
+class TPanel;
+class TSearchForm;
+class TSplitter;
+class TSuperRichEdit;
+
+// The windows of a run, created in this order and kept until it ends.
+struct TWindows {
+  class TMainForm* MainForm = nullptr;
+  TSearchForm* SearchForm = nullptr;
+  TFormBibleOptions* FormBibleOptions = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  TCompareForm* CompareForm = nullptr;
+};
+extern TWindows Windows;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The rich edit of the page showing.
+  TSuperRichEdit* ActiveRichEdit() const;
+
+  // Pages and status panels.
+  void ShowPage(int index);
+  void EnableFormatControls();
+  void ShowCaretPosition();
+  void ShowNotesModified();
+  void RefreshNotesStatus();
+
+  // Interface language.
+  void ApplyLanguage();
+  void ApplyLanguageToAll();
+  void ApplyAccessibleNames();
+  void miEnglishClick();
+  void miRussianClick();
+
+  // Settings of tools.ini.
+  void LoadAppSettings();
+  void SaveAppSettings();
+
+  // Layout.
+  void PanelLeftResize();
+  void SplitterCanResize(int newSize, bool& accept);
+  void SplitterMoved();
+  void SelectFont();
+  void ShowHint(const QString& hint);
+
+  // The Bible menu.
+  void BuildBibleMenu();
+  void AddBibleMenuItem(int position, QMenu* parent);
+  void UncheckMenu(QMenu* menu);
+  void BibleMenuItemClick(QAction* item);
+
+  // Help links.
+  void miSBPageClick();
+  void miDownloadPageClick();
+  void miHomeClick();
+  void HelpAbout();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void FormResize();
+  void FormPaint();
+  void CreateActions();
+  void HookActions();
+  void HookMenus();
+  void CreateToolBar();
+  void CreateCentre();
+  void CreateLeftPanel();
+  void CreatePages();
+  void CreateStatusBar();
+  void CreateMenus();
+  void CreateRichEdits();
+  void DisableWithoutModules();
+  void ShowWelcome();
+  void PreferFont(const QString& name);
+  void ChangeModule();
+  void ResetNotes();
+
+  // Tool bar, left to right.
+  QToolBar* StandardToolBar;
+  QToolButton* ToolButtonNew;
+  QToolButton* ToolButtonOpen;
+  QToolButton* ToolButtonSave;
+  QToolButton* ToolButtonPrint;
+  QToolButton* ToolButtonSearch;
+  QToolButton* ToolButtonCut;
+  QToolButton* ToolButtonCopy;
+  QToolButton* ToolButtonPaste;
+  QToolButton* ToolButtonUndo;
+  QToolButton* ToolButtonCompare;
+  QToolButton* ToolButtonOptions;
+  QComboBox* FontName;
+  QLineEdit* FontSize;
+  QSpinBox* UpDown1;
+  QToolButton* ToolButtonBold;
+  QToolButton* ToolButtonItalic;
+  QToolButton* ToolButtonUnderline;
+  QToolButton* LeftAlign;
+  QToolButton* CenterAlign;
+  QToolButton* RightAlign;
+  QButtonGroup* AlignGroup;
+  QToolButton* ToolButtonBullets;
+
+  // Ruler strip below the tool bar.
+  QFrame* Ruler;
+  QFrame* Bevel1;
+
+  // Left panel.
+  TPanel* PanelLeft;
+  QListWidget* ListBoxBook;
+  QListWidget* ListBoxCh;
+  QGroupBox* GroupBox;
+  QRadioButton* RadioButtonOT;
+  QRadioButton* RadioButtonNT;
+  QRadioButton* RadioButtonALL;
+  TSplitter* Splitter;
+
+  // Pages.
+  QTabWidget* PageControl;
+  QWidget* TabSheetBible;
+  QWidget* TabSheetSearch;
+  QWidget* TabSheetCompare;
+  QWidget* TabSheetNotes;
+  QLabel* StaticTextLoading;
+
+  // Status bar panels 0 to 3.
+  QStatusBar* StatusBar;
+  QLabel* StatusPanels[4];
+
+  // Main menu.
+  QMenu* miTools;
+  QAction* miSearch;
+  QAction* miCompare;
+  QAction* miPrint;
+  QAction* miDefaultFont;
+  QAction* miBibleOptions;
+  QMenu* miCharset;
+  QMenu* miInterface;
+  QAction* miEnglish;
+  QAction* miRussian;
+  QAction* miExit;
+  QMenu* miEdit;
+  QAction* miUndo;
+  QAction* miCut;
+  QAction* miCopy;
+  QAction* miPaste;
+  QAction* miClear;
+  QAction* miSelectAll;
+  QAction* miSpecial;
+  QMenu* miBibles;
+  QMenu* miNotes;
+  QAction* miNoteNew;
+  QAction* miNoteOpen;
+  QAction* miNoteSave;
+  QAction* miNoteSaveAs;
+  QMenu* miHelp;
+  QAction* miSBPage;
+  QAction* miDownloadPage;
+  QAction* miHome;
+  QAction* miHelpAbout;
+
+  // Pop-up menu of the pages.
+  QMenu* PopupMenu;
+  QAction* pmCut;
+  QAction* pmCopy;
+  QAction* pmPaste;
+  QAction* pmSpecial;
+
+  // File dialogs.
+  TFileDialogSetup OpenDialog;
+  TFileDialogSetup SaveDialog;
+
+  // Actions.
+  QAction* FileNewCmd;
+  QAction* FileOpenCmd;
+  QAction* FileSaveCmd;
+  QAction* FilePrintCmd;
+  QAction* FileExitCmd;
+  QAction* FileSaveAsCmd;
+  QAction* EditUndoCmd;
+  QAction* EditCutCmd;
+  QAction* EditCopyCmd;
+  QAction* EditPasteCmd;
+  QAction* EditFontCmd;
+  QAction* EditDelCmd;
+  QAction* SearchCmd;
+  QAction* SpecialCmd;
+
+  // Made by FormCreate.
+  TSuperRichEdit* RichEditBible;
+  TSuperRichEdit* RichEditSearch;
+  TSuperRichEdit* RichEditCompare;
+  TSuperRichEdit* RichEditNotes;
+  QString NotesFileName;
+  bool SyncingToolbar = false;
+};
+
+}  // namespace solvane

@@ -1,0 +1,41 @@
+#include "platform/ActionLink.h"
+
+#include <type_traits>
+
+namespace solvane {
+
+namespace {
+
+// A tool button's visibility belongs to its place in the tool bar, so only
+// menu items follow the action's.
+template <typename Client>
+void FollowStates(Client* client, QAction* action) {
+  auto follow = [client, action] {
+    client->setEnabled(action->isEnabled());
+    if constexpr (std::is_same_v<Client, QAction>) client->setVisible(action->isVisible());
+    if (action->isCheckable()) client->setChecked(action->isChecked());
+  };
+  client->setCheckable(action->isCheckable());
+  follow();
+  QObject::connect(action, &QAction::changed, client, follow);
+}
+
+}  // namespace
+
+void LinkToAction(QAction* item, QAction* action) {
+  FollowStates(item, action);
+  QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+}
+
+void LinkToAction(QToolButton* button, QAction* action) {
+  button->setIcon(action->icon());
+  FollowStates(button, action);
+  QObject::connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+}
+
+QString CaptionWithShortcut(const QString& caption, const QAction* action) {
+  QString keys = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+  return keys.isEmpty() ? caption : caption + '\t' + keys;
+}
+
+}  // namespace solvane

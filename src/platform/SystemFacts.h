@@ -1,0 +1,22 @@
+#pragma once
+// What the program asks of the desktop it runs on.
+
+#include <QString>
+#include <QStringList>
+
+namespace solvane {
+
+// The user's language is Russian (any country).
+bool SystemPrefersRussian();
+
+// Every font family the screen offers, one entry per family.
+void EnumFontNames(QStringList& list);
+
+// The user's documents folder, or empty when it does not exist.
+QString DocumentsFolder();
+
+// Height of the primary screen in pixels.
+int ScreenHeight();
+int ScreenWidth();
+
+}  // namespace solvane
