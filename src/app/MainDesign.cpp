@@ -36,14 +36,14 @@ QToolButton* NewToolButton(QToolBar* bar, const char* name, const char* icon,
   button->setObjectName(name);
   button->setAutoRaise(true);
   button->setFixedSize(kToolButtonSize);
-  button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+  if (icon) button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
   button->setCheckable(checkable);
   bar->addWidget(button);
   return button;
 }
 
-QToolButton* NewToolButton(QToolBar* bar, const char* name, QAction* action) {
-  auto* button = NewToolButton(bar, name, "");
+QToolButton* LinkedToolButton(QToolBar* bar, const char* name, QAction* action) {
+  auto* button = NewToolButton(bar, name, static_cast<const char*>(nullptr));
   LinkToAction(button, action);
   return button;
 }
@@ -71,17 +71,17 @@ void TMainForm::CreateToolBar() {
   StandardToolBar->toggleViewAction()->setVisible(false);
   addToolBar(Qt::TopToolBarArea, StandardToolBar);
   QToolBar* bar = StandardToolBar;
-  ToolButtonNew = NewToolButton(bar, "ToolButtonNew", FileNewCmd);
-  ToolButtonOpen = NewToolButton(bar, "ToolButtonOpen", FileOpenCmd);
-  ToolButtonSave = NewToolButton(bar, "ToolButtonSave", FileSaveCmd);
-  ToolButtonPrint = NewToolButton(bar, "ToolButtonPrint", FilePrintCmd);
+  ToolButtonNew = LinkedToolButton(bar, "ToolButtonNew", FileNewCmd);
+  ToolButtonOpen = LinkedToolButton(bar, "ToolButtonOpen", FileOpenCmd);
+  ToolButtonSave = LinkedToolButton(bar, "ToolButtonSave", FileSaveCmd);
+  ToolButtonPrint = LinkedToolButton(bar, "ToolButtonPrint", FilePrintCmd);
   bar->addSeparator();
-  ToolButtonSearch = NewToolButton(bar, "ToolButtonSearch", SearchCmd);
+  ToolButtonSearch = LinkedToolButton(bar, "ToolButtonSearch", SearchCmd);
   bar->addSeparator();
-  ToolButtonCut = NewToolButton(bar, "ToolButtonCut", EditCutCmd);
-  ToolButtonCopy = NewToolButton(bar, "ToolButtonCopy", EditCopyCmd);
-  ToolButtonPaste = NewToolButton(bar, "ToolButtonPaste", EditPasteCmd);
-  ToolButtonUndo = NewToolButton(bar, "ToolButtonUndo", EditUndoCmd);
+  ToolButtonCut = LinkedToolButton(bar, "ToolButtonCut", EditCutCmd);
+  ToolButtonCopy = LinkedToolButton(bar, "ToolButtonCopy", EditCopyCmd);
+  ToolButtonPaste = LinkedToolButton(bar, "ToolButtonPaste", EditPasteCmd);
+  ToolButtonUndo = LinkedToolButton(bar, "ToolButtonUndo", EditUndoCmd);
   bar->addSeparator();
   ToolButtonCompare = NewToolButton(bar, "ToolButtonCompare", "compare");
   ToolButtonOptions = NewToolButton(bar, "ToolButtonOptions", "options");
@@ -129,7 +129,10 @@ void TMainForm::CreateLeftPanel() {
   RadioButtonNT->move(84, 15);
   RadioButtonALL = Named(new QRadioButton("All", GroupBox), "RadioButtonALL");
   RadioButtonALL->move(136, 15);
-  PanelLeft->OnResize = [this] { PanelLeftResize(); };
+  PanelLeft->OnResize = [this] {
+    PanelLeftResize();
+    PlaceLeftPanelRows();
+  };
 }
 
 void TMainForm::CreatePages() {

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QToolButton>
@@ -56,9 +58,11 @@ void TMainForm::FormCreate() {
   else DisableWithoutModules();
   NotesFileName = "Untitled";
   ResetNotes();
+  // The format bar shows the font new notes are typed in.
+  FontName->setCurrentText(QString::fromStdString(DefaultBibleFont.Name));
   FontSize->setText(QString::number(DefaultBibleFont.Size));
   ApplyLanguage();
-  if (Shelf->Count() == 0) EnableFormatControls();
+  EnableFormatControls();
 }
 
 void TMainForm::CreateRichEdits() {

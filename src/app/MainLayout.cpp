@@ -36,11 +36,17 @@ void TMainForm::PanelLeftResize() {
   RadioButtonALL->move(group / 2 + group / 4 - 14, RadioButtonALL->y());
 }
 
-void TMainForm::FormResize() {
+// The lists fill the panel's height above the testament buttons. Qt sizes
+// the panel after the window, so its own changes of size run this too.
+void TMainForm::PlaceLeftPanelRows() {
   GroupBox->move(GroupBox->x(), PanelLeft->height() - GroupBox->height() - 7);
   int listHeight = PanelLeft->height() - GroupBox->height() - 18;
   ListBoxBook->resize(ListBoxBook->width(), listHeight);
   ListBoxCh->resize(ListBoxCh->width(), listHeight);
+}
+
+void TMainForm::FormResize() {
+  PlaceLeftPanelRows();
   if (QLineEdit* edit = FontName->lineEdit()) edit->deselect();
   ActiveRichEdit()->viewport()->update();
   if (PageControl->currentIndex() != kNotesPage) ActiveRichEdit()->HideCaret();

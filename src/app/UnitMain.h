@@ -103,6 +103,7 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void FormClose();
   void FormResize();
+  void PlaceLeftPanelRows();
   void FormPaint();
   void CreateActions();
   void HookActions();
