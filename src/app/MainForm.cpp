@@ -20,8 +20,6 @@
 
 namespace solvane {
 
-TWindows Windows;
-
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
   setWindowTitle("The Solvane Zedaz Idazo");

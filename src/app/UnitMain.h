@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/Windows.h"
 #include "platform/Dialogs.h"
 
 class QAction;
@@ -35,16 +36,6 @@ class TPanel;
 class TSearchForm;
 class TSplitter;
 class TSuperRichEdit;
-
-// The windows of a run, created in this order and kept until it ends.
-struct TWindows {
-  class TMainForm* MainForm = nullptr;
-  TSearchForm* SearchForm = nullptr;
-  TFormBibleOptions* FormBibleOptions = nullptr;
-  TAboutBox* AboutBox = nullptr;
-  TCompareForm* CompareForm = nullptr;
-};
-extern TWindows Windows;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT

@@ -1,0 +1,139 @@
+// The window as it starts, with and without modules, and its layout.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "WindowTest.h"
+#include "library/Shelf.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane::test {
+namespace {
+
+using TStartupTest = TWindowTest;
+
+TEST_F(TStartupTest, WithoutModulesTheBiblePageWelcomesAndSearchIsOff) {
+  Start();
+  QString expected = QString::fromStdString(
+      "\r  WELCOME TO THE SOLVANE ZEDAZ IDAZO !\r\r  Please, perform the following steps :\r"
+      "     1) Download bibles which you want from  https://solvane.example.org/bibles/\r"
+      "     2) Unzip it to  " +
+      home.Path() + "Bibles  folder\r     3) Set code page and font if it's necessary");
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").Text(), expected);
+  for (const char* name : {"ToolButtonSearch", "ToolButtonOptions", "ToolButtonCompare"})
+    EXPECT_FALSE(Control<QToolButton>(name).isEnabled()) << name;
+  EXPECT_FALSE(Control<QGroupBox>("GroupBox").isEnabled());
+  EXPECT_FALSE(Control<QAction>("miSearch").isEnabled());
+  EXPECT_FALSE(Control<QAction>("miBibleOptions").isEnabled());
+  EXPECT_TRUE(Control<QAction>("miCompare").isEnabled());
+  EXPECT_FALSE(Control<QAction>("miSpecial").isVisible());
+  EXPECT_FALSE(Control<QAction>("pmSpecial").isVisible());
+  EXPECT_TRUE(Control<QMenu>("miBibles").actions().isEmpty());
+}
+
+TEST_F(TStartupTest, WithModulesEverythingIsOnAndTheRememberedModuleIsCurrent) {
+  AddModule("kjv.txt", "King James");
+  AddModule("web.txt", "World English");
+  home.Write("tools.ini", "[Application]\r\nFileName=Web.txt\r\n");
+  Start();
+  EXPECT_EQ(CurrentBibleRecord().FileName, "Web.txt");
+  EXPECT_TRUE(CurrentBibleRecord().Loaded);
+  for (const char* name : {"ToolButtonSearch", "ToolButtonOptions", "ToolButtonCompare"})
+    EXPECT_TRUE(Control<QToolButton>(name).isEnabled()) << name;
+  EXPECT_TRUE(Control<QAction>("miSpecial").isVisible());
+  EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().isEmpty());
+}
+
+TEST_F(TStartupTest, TheViewPagesAreReadOnlyAndOnlyTheSearchPageFollowsLinks) {
+  Start();
+  const struct {
+    const char* Name;
+    bool ReadOnly;
+    bool LinkMode;
+  } pages[] = {{"RichEditBible", true, false},
+               {"RichEditSearch", true, true},
+               {"RichEditCompare", true, false},
+               {"RichEditNotes", false, false}};
+  for (const auto& page : pages) {
+    auto& edit = Control<TSuperRichEdit>(page.Name);
+    EXPECT_EQ(edit.isReadOnly(), page.ReadOnly) << page.Name;
+    EXPECT_EQ(edit.LinkMode, page.LinkMode) << page.Name;
+  }
+}
+
+TEST_F(TStartupTest, TheLeftPanelPlacesItsControlsByItsWidth) {
+  home.Write("tools.ini", "[Application]\r\nSplitter=230\r\n");
+  TMainForm& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(Control("PanelLeft").width(), 230);
+  EXPECT_EQ(Control("ListBoxBook").width(), 158);
+  EXPECT_EQ(Control("ListBoxCh").x(), 173);
+  EXPECT_EQ(Control("GroupBox").width(), 214);
+  EXPECT_EQ(Control("RadioButtonOT").x(), 35);
+  EXPECT_EQ(Control("RadioButtonNT").x(), 91);
+  EXPECT_EQ(Control("RadioButtonALL").x(), 146);
+}
+
+TEST_F(TStartupTest, TheListsFillThePanelAboveTheTestamentButtons) {
+  TMainForm& form = Start();
+  form.resize(900, 600);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QWidget& panel = Control("PanelLeft");
+  QWidget& group = Control("GroupBox");
+  EXPECT_EQ(group.y(), panel.height() - group.height() - 7);
+  EXPECT_EQ(Control("ListBoxBook").height(), panel.height() - group.height() - 18);
+  EXPECT_EQ(Control("ListBoxCh").height(), panel.height() - group.height() - 18);
+}
+
+TEST_F(TStartupTest, TheSplitterKeepsThePanelBetween136And499Pixels) {
+  TMainForm& form = Start();
+  const std::pair<int, bool> cases[] = {{135, false}, {136, true}, {499, true}, {500, false}};
+  for (auto [size, expected] : cases) {
+    bool accept = !expected;
+    form.SplitterCanResize(size, accept);
+    EXPECT_EQ(accept, expected) << size;
+  }
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QWidget& splitter = Control("Splitter");
+  QWidget& panel = Control("PanelLeft");
+  int start = panel.width();
+  QTest::mousePress(&splitter, Qt::LeftButton, {}, QPoint(1, 50));
+  QTest::mouseMove(&splitter, QPoint(1 + 100, 50));
+  EXPECT_EQ(panel.width(), start + 100);
+  QTest::mouseMove(&splitter, QPoint(1 + 499 - start + 1, 50));
+  EXPECT_EQ(panel.width(), start + 100) << "a width past 499 is refused";
+  QTest::mouseRelease(&splitter, Qt::LeftButton, {}, QPoint(1 + 100, 50));
+}
+
+TEST_F(TStartupTest, AHighlightedMenuItemShowsItsHintInPlaceOfThePanels) {
+  AddModule("kjv.txt", "King James", "KJV");
+  TMainForm& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto& bar = Control<QStatusBar>("StatusBar");
+  auto& menu = Control<QMenu>("miBibles");
+  form.menuBar()->setActiveAction(menu.menuAction());
+  menu.setActiveAction(menu.actions().at(0));
+  EXPECT_EQ(bar.currentMessage(), "KJV");
+  EXPECT_FALSE(Control<QLabel>("StatusPanel0").isVisible());
+  menu.close();
+  QStatusTipEvent none("");
+  QApplication::sendEvent(&form, &none);
+  EXPECT_TRUE(bar.currentMessage().isEmpty());
+  EXPECT_TRUE(Control<QLabel>("StatusPanel0").isVisible());
+}
+
+}  // namespace
+}  // namespace solvane::test
