@@ -49,8 +49,8 @@ void TAboutBox::ApplyLanguage() {
   setWindowTitle(ToQString(PickLang(" About", " О программе")));
   LabelVersion->setText(
       ToQString(PickLang("Version 0.07 ( January 2007 )", "Версия 0.07 ( Январь 2007 )")));
-  LabelCopyright->setText(ToQString(PickLang("Copyright \u00A9 2026 The Solvane team",
-                                             "\u00A9 2026 Команда Солване")));
+  LabelCopyright->setText(
+      ToQString(PickLang("Copyright \u00A9 2026 The Solvane team", "\u00A9 2026 Команда Солване")));
   for (QLabel* label : {Label1, LabelVersion, LabelCopyright}) label->adjustSize();
 }
 

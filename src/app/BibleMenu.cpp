@@ -31,8 +31,7 @@ void TMainForm::BuildBibleMenu() {
       more->setObjectName("miMore");
       parent->addMenu(more);
     }
-    for (int index = level.First; index <= level.Last; ++index)
-      AddBibleMenuItem(index + 1, parent);
+    for (int index = level.First; index <= level.Last; ++index) AddBibleMenuItem(index + 1, parent);
     if (more) parent = more;
   }
 }

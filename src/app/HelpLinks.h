@@ -9,7 +9,8 @@
 namespace solvane {
 
 inline constexpr std::string_view ProjectPageAddress = "https://solvane.example.org/";
-inline constexpr std::string_view ProjectPageAddressRussian = "https://solvane.example.org/?lang=ru";
+inline constexpr std::string_view ProjectPageAddressRussian =
+    "https://solvane.example.org/?lang=ru";
 inline constexpr std::string_view DownloadPageAddress = "https://solvane.example.org/bibles/";
 inline constexpr std::string_view HomePageAddress = "https://makers.example.org/";
 inline constexpr std::string_view HomePageAddressRussian = "https://makers.example.net/";

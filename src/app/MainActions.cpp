@@ -25,21 +25,22 @@ QAction* NewAction(QMainWindow* owner, const char* name, const char* caption, co
 }  // namespace
 
 void TMainForm::CreateActions() {
-  FileNewCmd = NewAction(this, "FileNewCmd", "&New", "Create a new file", Qt::CTRL | Qt::Key_N,
-                         "new");
+  FileNewCmd =
+      NewAction(this, "FileNewCmd", "&New", "Create a new file", Qt::CTRL | Qt::Key_N, "new");
   FileOpenCmd = NewAction(this, "FileOpenCmd", "&Open...", "Open an existing file",
                           Qt::CTRL | Qt::Key_O, "open");
-  FileSaveCmd = NewAction(this, "FileSaveCmd", "&Save", "Save current file", Qt::CTRL | Qt::Key_S,
-                          "save");
+  FileSaveCmd =
+      NewAction(this, "FileSaveCmd", "&Save", "Save current file", Qt::CTRL | Qt::Key_S, "save");
   FilePrintCmd = NewAction(this, "FilePrintCmd", "&Print", "Print current file",
                            Qt::CTRL | Qt::Key_P, "print");
-  FileExitCmd = NewAction(this, "FileExitCmd", "E&xit", "Exit this application", Qt::ALT | Qt::Key_X);
-  FileSaveAsCmd = NewAction(this, "FileSaveAsCmd", "Save &As...",
-                            "Save current file under a new name");
-  EditUndoCmd = NewAction(this, "EditUndoCmd", "&Undo", "Undo the last action",
-                          Qt::CTRL | Qt::Key_Z, "undo");
-  EditCutCmd = NewAction(this, "EditCutCmd", "Cu&t", "Delete selected item", Qt::CTRL | Qt::Key_X,
-                         "cut");
+  FileExitCmd =
+      NewAction(this, "FileExitCmd", "E&xit", "Exit this application", Qt::ALT | Qt::Key_X);
+  FileSaveAsCmd =
+      NewAction(this, "FileSaveAsCmd", "Save &As...", "Save current file under a new name");
+  EditUndoCmd =
+      NewAction(this, "EditUndoCmd", "&Undo", "Undo the last action", Qt::CTRL | Qt::Key_Z, "undo");
+  EditCutCmd =
+      NewAction(this, "EditCutCmd", "Cu&t", "Delete selected item", Qt::CTRL | Qt::Key_X, "cut");
   EditCopyCmd = NewAction(this, "EditCopyCmd", "&Copy", "Copy selected item to clipboard",
                           Qt::CTRL | Qt::Key_C, "copy");
   EditPasteCmd = NewAction(this, "EditPasteCmd", "&Paste", "Paste contents of clipboard",

@@ -46,8 +46,8 @@ void TMainForm::FormCreate() {
   EnumFontNames(fonts);
   fonts.sort();
   FontName->addItems(fonts);
-  for (const char* face : {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma",
-                           "@Arial Unicode MS"})
+  for (const char* face :
+       {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma", "@Arial Unicode MS"})
     PreferFont(face);
   LoadAppSettings();
   BuildBibleMenu();
@@ -146,6 +146,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // A settings file that cannot be written is reported, and the window still
 // closes: the user asked to leave.
-void TMainForm::FormClose() { RunHandler([this] { SaveAppSettings(); }); }
+void TMainForm::FormClose() {
+  RunHandler([this] { SaveAppSettings(); });
+}
 
 }  // namespace solvane

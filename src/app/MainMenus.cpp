@@ -86,8 +86,7 @@ void TMainForm::CreateMenus() {
 
   miHelp = NewMenu(this, "miHelp", "&Help");
   miSBPage = NewItem(miHelp, "miSBPage", "The Solvane Bible Page", ProjectPageHint().c_str());
-  miDownloadPage =
-      NewItem(miHelp, "miDownloadPage", "Bible Downloads", DownloadPageHint().c_str());
+  miDownloadPage = NewItem(miHelp, "miDownloadPage", "Bible Downloads", DownloadPageHint().c_str());
   miHome = NewItem(miHelp, "miHome", "Home page", HomePageHint().c_str());
   miHelp->addSeparator();
   miHelpAbout = NewItem(miHelp, "miHelpAbout", "&About...", " Show program information");

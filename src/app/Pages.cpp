@@ -31,10 +31,9 @@ void TMainForm::ShowPage(int index) {
 
 void TMainForm::EnableFormatControls() {
   bool notes = PageControl->currentIndex() == kNotesPage;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{FontName, FontSize, UpDown1, ToolButtonBold,
-                                       ToolButtonItalic, ToolButtonUnderline, LeftAlign,
-                                       CenterAlign, RightAlign, ToolButtonBullets})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           FontName, FontSize, UpDown1, ToolButtonBold, ToolButtonItalic, ToolButtonUnderline,
+           LeftAlign, CenterAlign, RightAlign, ToolButtonBullets})
     control->setEnabled(notes);
 }
 
@@ -47,8 +46,7 @@ void TMainForm::ShowCaretPosition() {
   RichEditNotes->GetSel(start, end);
   int line = RichEditNotes->LineFromChar(start);
   int first = RichEditNotes->LineIndex(line);
-  StatusPanels[0]->setText(
-      QString::asprintf("Line: %3d   Col: %3d", line + 1, start - first + 1));
+  StatusPanels[0]->setText(QString::asprintf("Line: %3d   Col: %3d", line + 1, start - first + 1));
 }
 
 void TMainForm::ShowNotesModified() {

@@ -8,8 +8,8 @@
 namespace solvane {
 
 struct TBibleMenuLevel {
-  int First = 0;  // shelf index of the level's first module
-  int Last = 0;   // shelf index of its last module, included
+  int First = 0;      // shelf index of the level's first module
+  int Last = 0;       // shelf index of its last module, included
   bool More = false;  // a "More" item opens the next level
 };
 

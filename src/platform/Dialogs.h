@@ -30,8 +30,10 @@ class TPlatformDialogs {
   virtual int RunModal(QDialog& form) = 0;
   virtual TAnswer AskYesNoCancel(QWidget* owner, const QString& text) = 0;
   virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
-  virtual std::optional<QString> ChooseFileToOpen(QWidget* owner, const TFileDialogSetup& setup) = 0;
-  virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const TFileDialogSetup& setup) = 0;
+  virtual std::optional<QString> ChooseFileToOpen(QWidget* owner,
+                                                  const TFileDialogSetup& setup) = 0;
+  virtual std::optional<QString> ChooseFileToSave(QWidget* owner,
+                                                  const TFileDialogSetup& setup) = 0;
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
   // Face, style and size only.
   virtual std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) = 0;

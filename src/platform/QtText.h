@@ -16,7 +16,8 @@ inline QString ToQString(std::string_view utf8) {
 }
 
 inline QString ToQString(std::u16string_view utf16) {
-  return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+  return QString(reinterpret_cast<const QChar*>(utf16.data()),
+                 static_cast<qsizetype>(utf16.size()));
 }
 
 inline std::string ToUtf8(const QString& text) { return text.toStdString(); }

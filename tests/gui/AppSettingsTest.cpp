@@ -44,16 +44,22 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
     const char* Settings;
     std::function<void(TMainForm&)> Check;
   } cases[] = {
-      {"State=maximized\r\n", [](TMainForm& f) { EXPECT_FALSE(f.windowState() & Qt::WindowMaximized); }},
-      {"State=Maximized\r\n", [](TMainForm& f) { EXPECT_TRUE(f.windowState() & Qt::WindowMaximized); }},
+      {"State=maximized\r\n",
+       [](TMainForm& f) { EXPECT_FALSE(f.windowState() & Qt::WindowMaximized); }},
+      {"State=Maximized\r\n",
+       [](TMainForm& f) { EXPECT_TRUE(f.windowState() & Qt::WindowMaximized); }},
       {"Interface=2\r\n", [](TMainForm&) { EXPECT_TRUE(LangRussian); }},
       {"Interface=abc\r\n", [](TMainForm&) { EXPECT_FALSE(LangRussian); }},
       {"Width=0x300\r\n", [](TMainForm& f) { EXPECT_EQ(f.width(), 768); }},
       {"Left=-40\r\nTop=$10\r\n", [](TMainForm& f) { EXPECT_EQ(f.pos(), QPoint(-40, 16)); }},
-      {"FileName=web.txt\r\n", [](TMainForm&) { EXPECT_EQ(CurrentBibleRecord().FileName, "Kjv.txt"); }},
-      {"FileName=Web.txt\r\n", [](TMainForm&) { EXPECT_EQ(CurrentBibleRecord().FileName, "Web.txt"); }},
+      {"FileName=web.txt\r\n",
+       [](TMainForm&) { EXPECT_EQ(CurrentBibleRecord().FileName, "Kjv.txt"); }},
+      {"FileName=Web.txt\r\n",
+       [](TMainForm&) { EXPECT_EQ(CurrentBibleRecord().FileName, "Web.txt"); }},
       {"FontName=Serif\r\nFontSize=20\r\n",
-       [](TMainForm&) { EXPECT_EQ(DefaultBibleFont.Name + "/" + std::to_string(DefaultBibleFont.Size), "Serif/20"); }},
+       [](TMainForm&) {
+         EXPECT_EQ(DefaultBibleFont.Name + "/" + std::to_string(DefaultBibleFont.Size), "Serif/20");
+       }},
       {"Splitter=600\r\n", [this](TMainForm&) { EXPECT_EQ(Control("PanelLeft").width(), 600); }},
   };
   for (const auto& c : cases) {
@@ -72,8 +78,8 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
   form.close();
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
-            "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
+            "FileName=Kjv.txt\r\nFontName=" +
+                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -83,8 +89,8 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
   form.close();
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
-            "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\n");
+            "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
+                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {

@@ -101,7 +101,8 @@ class TLanguageTest : public TWindowTest {
     auto pick = [russian](const TText& text) {
       return QString::fromUtf8(russian ? text.Russian : text.English);
     };
-    for (const TText& text : kCaptions) EXPECT_EQ(Caption(text.Control), pick(text)) << text.Control;
+    for (const TText& text : kCaptions)
+      EXPECT_EQ(Caption(text.Control), pick(text)) << text.Control;
     for (const TText& text : kHints) {
       QWidget& control = Control(text.Control);
       EXPECT_EQ(control.toolTip(), pick(text)) << text.Control;

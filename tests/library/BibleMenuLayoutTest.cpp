@@ -1,9 +1,8 @@
-#include "library/BibleMenuLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "library/BibleMenuLayout.h"
 #include "library/Language.h"
 
 namespace solvane {
