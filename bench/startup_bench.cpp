@@ -1,0 +1,127 @@
+// Start-up of the desktop program to its first painted main window, with a
+// shelf of 200 whole-Bible modules and a 4.5 MB current module, against the
+// same start-up with an empty Bibles folder. The shelf's scan reads headers
+// only and the current module is read once, so a full shelf must not cost
+// much more than the windows themselves.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "RatioReport.h"
+#include "SyntheticModule.h"
+#include "app/UnitMain.h"
+#include "app/Windows.h"
+#include "library/Charsets.h"
+#include "library/Library.h"
+#include "library/Shelf.h"
+
+namespace {
+
+using namespace solvane;
+
+constexpr int kFullShelf = 200;
+constexpr int kPaintTimeoutMs = 10'000;
+
+// Ends an event loop at the first paint of the widget it watches.
+class TFirstPaint : public QObject {
+ public:
+  explicit TFirstPaint(QEventLoop& loop) : loop_(loop) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) loop_.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+// The folder the library reads, named by SOLVANE_HOME.
+void UseHome(const bench::TBenchHome& home) {
+  std::string folder = std::filesystem::path(home.BiblesFolder()).parent_path().string();
+  setenv("SOLVANE_HOME", folder.c_str(), 1);
+}
+
+// What the run started: the modules on the shelf and the bytes of the
+// current module, read before the windows go.
+struct TStarted {
+  bool Painted = false;
+  int Modules = 0;
+  size_t CurrentModuleBytes = 0;
+};
+
+TStarted ShelfOfThisRun(bool painted) {
+  TStarted started{painted, Shelf->Count(), 0};
+  if (started.Modules > 0) started.CurrentModuleBytes = CurrentBibleRecord().Text.Size;
+  return started;
+}
+
+// What main does up to the first painted window, and its end without the
+// settings being written.
+TStarted StartUpToFirstPaint() {
+  LibraryStartup();
+  CreateWindows();
+  QEventLoop loop;
+  TFirstPaint firstPaint(loop);
+  Windows.MainForm->installEventFilter(&firstPaint);
+  bool painted = true;
+  QTimer::singleShot(kPaintTimeoutMs, &loop, [&] {
+    painted = false;
+    loop.quit();
+  });
+  Windows.MainForm->show();
+  loop.exec();
+  TStarted started = ShelfOfThisRun(painted);
+  DestroyWindows();
+  LibraryRelease();
+  return started;
+}
+
+void StartUp(benchmark::State& state, const bench::TBenchHome& home) {
+  UseHome(home);
+  TStarted started;
+  for (auto _ : state) {
+    started = StartUpToFirstPaint();
+    if (!started.Painted) {
+      state.SkipWithError("the main window was not painted in time");
+      return;
+    }
+  }
+  state.counters["modules"] = started.Modules;
+  state.counters["current module bytes"] = static_cast<double>(started.CurrentModuleBytes);
+}
+
+void StartUpWithEmptyBibles(benchmark::State& state) {
+  static const bench::TBenchHome home(0);
+  StartUp(state, home);
+}
+BENCHMARK(StartUpWithEmptyBibles)->Unit(benchmark::kMillisecond);
+
+void StartUpWithFullShelf(benchmark::State& state) {
+  static const bench::TBenchHome home(kFullShelf);
+  StartUp(state, home);
+}
+BENCHMARK(StartUpWithFullShelf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  UnicodePlatform = true;
+  QApplication application(argc, argv);
+  return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
+    return std::vector<bench::TFigure>{
+        bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithEmptyBibles", 1.5),
+        {"start-up with 200 modules", results.Seconds("StartUpWithFullShelf") * 1000,
+         std::nullopt, " ms"},
+        {"start-up with no module", results.Seconds("StartUpWithEmptyBibles") * 1000,
+         std::nullopt, " ms"},
+    };
+  });
+}

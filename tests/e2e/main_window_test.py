@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""The desktop program end to end: the real solvane on an X server of the
+test's own, worked through its menus with the pointer and the keyboard as a
+person works it, then judged by what it wrote when it closed.
+
+    main_window_test.py SOLVANE CASE
+
+Each case runs in a session bus of its own (dbus-run-session), in temporary
+HOME, XDG_RUNTIME_DIR and SOLVANE_HOME folders. Exit status 0 passed, 1
+failed, 77 skipped because a tool of the desktop is missing.
+"""
+
+import configparser
+import importlib.util
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from desktop import AT_SPI_BUS_LAUNCHER, Desktop
+from waiting import CaseFailed, check, wait_for
+
+SKIP = 77
+CASE_TIMEOUT = 240
+INSIDE_SESSION = "SOLVANE_E2E_SESSION"
+
+TITLE = "The Solvane Zedaz Idazo"
+ENGLISH_MENUS = ["Tools", "Edit", "Bible", "Notes", "Help"]
+RUSSIAN_MENUS = ["Сервис", "Правка", "Библия", "Блокнот", "Справка"]
+
+# File, name, abbreviation. The Bible menu lists the modules by name, so
+# the second item is the third file.
+MODULES = [
+    ("Kjv.txt", "King James Version", "KJV"),
+    ("Web.txt", "World English Bible", "WEB"),
+    ("Sparv.txt", "Reina Valera 1909", "RV1909"),
+]
+MENU_ORDER = sorted(name for _, name, _ in MODULES)
+
+# A placement and a module of an earlier run, English chosen; the panel
+# width is left to its default.
+TOOLS_INI = ("[Application]\r\nLeft=40\r\nTop=30\r\nWidth=1000\r\nHeight=800\r\n"
+             "FileName=Kjv.txt\r\nInterface=0\r\n")
+
+
+def missing_tools():
+    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session") if not shutil.which(tool)]
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        missing.append(AT_SPI_BUS_LAUNCHER)
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi (python3-pyatspi)")
+    return missing
+
+
+def write_home(folder, tools_ini=None):
+    home = os.path.join(folder, "solvane")
+    os.makedirs(os.path.join(home, "Bibles"))
+    os.makedirs(os.path.join(home, "Titles"))
+    for file, name, abbreviation in MODULES:
+        with open(os.path.join(home, "Bibles", file), "w", encoding="utf-8", newline="") as out:
+            out.write(f"#name\t{name}\r\n#abbreviation\t{abbreviation}\r\n"
+                      "1\t1\t1\tIn the beginning God created the heaven and the earth.\r\n")
+    if tools_ini is not None:
+        with open(os.path.join(home, "tools.ini"), "w", encoding="utf-8", newline="") as out:
+            out.write(tools_ini)
+    return home
+
+
+def start_window(desktop, program, home, language):
+    """Starts the program on `home` for a user of `language` and waits for
+    its main window."""
+    # The accessibility bindings reach for the desktop's bus when loaded.
+    from window import MainWindow
+
+    environment = dict(os.environ, SOLVANE_HOME=home, LC_ALL=language, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("LANGUAGE", None)
+    return MainWindow(desktop.start_program([program], environment), TITLE)
+
+
+def read_ini(path):
+    check(os.path.isfile(path), f"{os.path.basename(path)} was not written")
+    parser = configparser.ConfigParser(interpolation=None, strict=False)
+    with open(path, encoding="utf-8") as file:
+        parser.read_file(file)
+    return parser
+
+
+def check_setting(settings, key, expected):
+    value = settings.get(key)
+    check(value == expected, f"tools.ini has {key}={value}, expected {expected}")
+
+
+def close_with_exit_shortcut(window):
+    window.key("alt+x")
+    try:
+        status = window.process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        raise CaseFailed("the program did not end within 60 s of Alt+X") from None
+    check(status == 0, f"the program ended with status {status}")
+
+
+def english_session_switches_to_russian(desktop, program, folder):
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.wait_for_menu_titles(ENGLISH_MENUS)
+
+    bible = window.open_menu("Bible")
+    items = window.items(bible)
+    captions = [window.caption(item) for item in items]
+    check(captions == MENU_ORDER, f"the Bible menu reads {captions}, expected {MENU_ORDER}")
+    window.click(items[1])
+    wait_for(f'"{MENU_ORDER[1]}" to be the checked module', lambda: window.is_checked(items[1]),
+             15)
+
+    interface = window.open_submenu(window.item(window.open_menu("Tools"), "Interface"))
+    window.click(window.item(interface, "Russian"))
+    window.wait_for_menu_titles(RUSSIAN_MENUS)
+
+    close_with_exit_shortcut(window)
+    settings = read_ini(os.path.join(home, "tools.ini"))["Application"]
+    for key, expected in [("FileName", "Sparv.txt"), ("Interface", "1"), ("Splitter", "230"),
+                          ("State", "Normal")]:
+        check_setting(settings, key, expected)
+    sections = sorted(read_ini(os.path.join(home, "units.ini")).sections())
+    expected = sorted(file for file, _, _ in MODULES)
+    check(sections == expected, f"units.ini has the sections {sections}, expected {expected}")
+
+
+def russian_user_starts_in_russian(desktop, program, folder):
+    home = write_home(folder)
+    window = start_window(desktop, program, home, "ru_RU.UTF-8")
+    window.wait_for_menu_titles(RUSSIAN_MENUS)
+    close_with_exit_shortcut(window)
+    check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Interface", "1")
+
+
+CASES = {
+    "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
+    "RussianUserStartsInRussian": russian_user_starts_in_russian,
+}
+
+
+def run_inside_session(program, case, folder):
+    """The case itself, on a desktop of its own; the desktop ends with it."""
+    with Desktop(folder) as desktop:
+        try:
+            CASES[case](desktop, program, folder)
+        except CaseFailed as failure:
+            print(f"FAIL {case}: {failure}")
+            for process in desktop.processes():
+                print(f"---- {process.args[0]}\n{desktop.log_of(process)}")
+            return 1
+    print(f"PASS {case}")
+    return 0
+
+
+def run_in_new_session(program, case):
+    """Starts the case in a session bus and folders of its own, and ends the
+    whole session, whatever is left of it, if the case overruns."""
+    missing = missing_tools()
+    if missing:
+        print("SKIP: the end-to-end test needs " + ", ".join(missing))
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="solvane-e2e-", ignore_cleanup_errors=True) as folder:
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.mkdir(os.path.join(folder, "home"))
+        environment = dict(os.environ, HOME=os.path.join(folder, "home"), XDG_RUNTIME_DIR=runtime)
+        environment[INSIDE_SESSION] = "1"
+        for inherited in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE"):
+            environment.pop(inherited, None)
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, program,
+                                    case, folder], env=environment, start_new_session=True)
+        try:
+            return session.wait(timeout=CASE_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            print(f"FAIL {case}: the case did not end within {CASE_TIMEOUT} s")
+            return 1
+        finally:
+            if session.poll() is None:
+                os.killpg(session.pid, signal.SIGKILL)
+                session.wait()
+
+
+def main(arguments):
+    if len(arguments) < 2 or arguments[1] not in CASES:
+        print(f"usage: main_window_test.py SOLVANE {{{','.join(CASES)}}}", file=sys.stderr)
+        return 2
+    if os.environ.get(INSIDE_SESSION) == "1":
+        return run_inside_session(*arguments[:3])
+    return run_in_new_session(arguments[0], arguments[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

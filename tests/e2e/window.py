@@ -1,0 +1,108 @@
+"""The program's main window as a screen reader finds it, worked with the
+real pointer and keyboard. Menus are found by their captions, the way a
+person reads them, and clicked at the screen box they report."""
+
+import subprocess
+
+import pyatspi
+
+from waiting import CaseFailed, check, wait_for
+
+FRAME_TIMEOUT = 60
+STEP_TIMEOUT = 15
+
+
+def _children(accessible, role=None):
+    found = [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+    return [child for child in found if child and (role is None or child.getRole() == role)]
+
+
+def _screen_box(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def _shown(accessible):
+    box = _screen_box(accessible)
+    return box.width > 0 and box.height > 0 and accessible.getState().contains(
+        pyatspi.STATE_SHOWING)
+
+
+def _xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_TIMEOUT)
+
+
+class MainWindow:
+    def __init__(self, process, title):
+        self.process = process
+        self.frame = wait_for(f'the window "{title}" of process {process.pid}',
+                              lambda: self._find_frame(title), FRAME_TIMEOUT)
+
+    def _find_frame(self, title):
+        if self.process.poll() is not None:
+            raise CaseFailed(f"the program ended with status {self.process.returncode} "
+                             "before its window showed")
+        for application in _children(pyatspi.Registry.getDesktop(0)):
+            if application.get_process_id() != self.process.pid:
+                continue
+            for frame in _children(application, pyatspi.ROLE_FRAME):
+                if frame.name == title and _shown(frame):
+                    return frame
+        return None
+
+    def menu_bar(self):
+        bars = _children(self.frame, pyatspi.ROLE_MENU_BAR)
+        check(len(bars) == 1, f"the window has {len(bars)} menu bars")
+        return bars[0]
+
+    def menu_titles(self):
+        return [item.name for item in _children(self.menu_bar(), pyatspi.ROLE_MENU_ITEM)]
+
+    def wait_for_menu_titles(self, titles):
+        wait_for(f"the menu bar to read {titles}", lambda: self.menu_titles() == titles,
+                 STEP_TIMEOUT)
+
+    def open_menu(self, title):
+        """Clicks a menu of the menu bar and returns its menu once it shows."""
+        return self.open_submenu(self.item(self.menu_bar(), title))
+
+    def open_submenu(self, item):
+        self.click(item)
+        popups = _children(item, pyatspi.ROLE_POPUP_MENU)
+        check(len(popups) == 1, f'the item "{self.caption(item)}" has no menu of its own')
+        return wait_for(f'the menu "{self.caption(item)}" to open',
+                        lambda: _shown(popups[0]) and popups[0], STEP_TIMEOUT)
+
+    @staticmethod
+    def items(menu):
+        return _children(menu, pyatspi.ROLE_MENU_ITEM)
+
+    def item(self, menu, text):
+        items = self.items(menu)
+        for item in items:
+            if self.caption(item) == text:
+                return item
+        raise CaseFailed(f'no item "{text}" among {[self.caption(item) for item in items]}')
+
+    @staticmethod
+    def caption(item):
+        """A menu item's caption without the shortcut shown after it."""
+        return item.name.split("\t")[0]
+
+    @staticmethod
+    def is_checked(item):
+        return item.getState().contains(pyatspi.STATE_CHECKED)
+
+    def click(self, accessible):
+        box = wait_for(f'"{accessible.name}" to be on the screen',
+                       lambda: _shown(accessible) and _screen_box(accessible), STEP_TIMEOUT)
+        _xdotool("mousemove", "--sync", str(box.x + box.width // 2),
+                 str(box.y + box.height // 2), "click", "1")
+
+    def key(self, keys):
+        """Presses keys in the window, made active first by a click on its
+        status bar, as a person clicks a window before typing into it: with
+        no window manager nothing else gives it the focus."""
+        status_bars = _children(self.frame, pyatspi.ROLE_STATUS_BAR)
+        check(len(status_bars) == 1, f"the window has {len(status_bars)} status bars")
+        self.click(status_bars[0])
+        _xdotool("key", keys)
