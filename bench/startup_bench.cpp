@@ -118,10 +118,10 @@ int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithEmptyBibles", 1.5),
-        {"start-up with 200 modules", results.Seconds("StartUpWithFullShelf") * 1000,
-         std::nullopt, " ms"},
-        {"start-up with no module", results.Seconds("StartUpWithEmptyBibles") * 1000,
-         std::nullopt, " ms"},
+        {"start-up with 200 modules", results.Seconds("StartUpWithFullShelf") * 1000, std::nullopt,
+         " ms"},
+        {"start-up with no module", results.Seconds("StartUpWithEmptyBibles") * 1000, std::nullopt,
+         " ms"},
     };
   });
 }

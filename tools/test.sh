@@ -11,27 +11,14 @@ cores="$(nproc)"
 packages=(
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev xvfb xauth x11-apps imagemagick xclip
+  qt6-base-dev libqt6svg6 xvfb xauth x11-apps imagemagick xclip
+  xdotool at-spi2-core dbus python3-pyatspi
   fonts-dejavu-core fonts-liberation2 poppler-utils libreoffice-writer-nogui
   libsword-dev sword-text-kjv sword-text-web sword-text-sparv
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  status="$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)"
-  [[ "$status" == installed ]] || missing+=("$package")
-done
-
-if ((${#missing[@]})); then
-  if ((EUID != 0)); then
-    echo "Missing packages; install them as root with:" >&2
-    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source "$root/tools/packages.sh"
+install_missing_packages "${packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$cores"

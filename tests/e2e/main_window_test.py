@@ -172,8 +172,8 @@ def run_in_new_session(program, case):
         environment[INSIDE_SESSION] = "1"
         for inherited in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE"):
             environment.pop(inherited, None)
-        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, program,
-                                    case, folder], env=environment, start_new_session=True)
+        command = ["dbus-run-session", "--", sys.executable, "-B", __file__, program, case, folder]
+        session = subprocess.Popen(command, env=environment, start_new_session=True)
         try:
             return session.wait(timeout=CASE_TIMEOUT)
         except subprocess.TimeoutExpired:
