@@ -18,9 +18,10 @@ import signal
 import subprocess
 import sys
 import tempfile
+import traceback
 
 from desktop import AT_SPI_BUS_LAUNCHER, Desktop
-from waiting import CaseFailed, check, wait_for
+from waiting import CaseFailed, check
 
 SKIP = 77
 CASE_TIMEOUT = 240
@@ -112,8 +113,7 @@ def english_session_switches_to_russian(desktop, program, folder):
     captions = [window.caption(item) for item in items]
     check(captions == MENU_ORDER, f"the Bible menu reads {captions}, expected {MENU_ORDER}")
     window.click(items[1])
-    wait_for(f'"{MENU_ORDER[1]}" to be the checked module', lambda: window.is_checked(items[1]),
-             15)
+    window.wait_until_checked(items[1])
 
     interface = window.open_submenu(window.item(window.open_menu("Tools"), "Interface"))
     window.click(window.item(interface, "Russian"))
@@ -122,7 +122,8 @@ def english_session_switches_to_russian(desktop, program, folder):
     close_with_exit_shortcut(window)
     settings = read_ini(os.path.join(home, "tools.ini"))["Application"]
     for key, expected in [("FileName", "Sparv.txt"), ("Interface", "1"), ("Splitter", "230"),
-                          ("State", "Normal")]:
+                          ("State", "Normal"), ("Left", "40"), ("Top", "30"), ("Width", "1000"),
+                          ("Height", "800")]:
         check_setting(settings, key, expected)
     sections = sorted(read_ini(os.path.join(home, "units.ini")).sections())
     expected = sorted(file for file, _, _ in MODULES)
@@ -148,7 +149,9 @@ def run_inside_session(program, case, folder):
     with Desktop(folder) as desktop:
         try:
             CASES[case](desktop, program, folder)
-        except CaseFailed as failure:
+        except Exception as failure:  # noqa: BLE001 - every failure is reported with the logs
+            if not isinstance(failure, CaseFailed):
+                traceback.print_exc()
             print(f"FAIL {case}: {failure}")
             for process in desktop.processes():
                 print(f"---- {process.args[0]}\n{desktop.log_of(process)}")

@@ -28,7 +28,10 @@ def _shown(accessible):
 
 
 def _xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_TIMEOUT)
+    try:
+        subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_TIMEOUT)
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired) as error:
+        raise CaseFailed(f"xdotool {' '.join(arguments)}: {error}") from None
 
 
 class MainWindow:
@@ -88,9 +91,9 @@ class MainWindow:
         """A menu item's caption without the shortcut shown after it."""
         return item.name.split("\t")[0]
 
-    @staticmethod
-    def is_checked(item):
-        return item.getState().contains(pyatspi.STATE_CHECKED)
+    def wait_until_checked(self, item):
+        wait_for(f'"{self.caption(item)}" to be checked',
+                 lambda: item.getState().contains(pyatspi.STATE_CHECKED), STEP_TIMEOUT)
 
     def click(self, accessible):
         box = wait_for(f'"{accessible.name}" to be on the screen',
