@@ -1,0 +1,69 @@
+// The one way the program changes the page, and the status panels that
+// report on the notes.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "WindowTest.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane::test {
+namespace {
+
+const char* const kFormatControls[] = {"FontName",         "FontSize",
+                                       "UpDown1",          "ToolButtonBold",
+                                       "ToolButtonItalic", "ToolButtonUnderline",
+                                       "LeftAlign",        "CenterAlign",
+                                       "RightAlign",       "ToolButtonBullets"};
+
+using TPagesTest = TWindowTest;
+
+TEST_F(TPagesTest, OnlyTheNotesPageEnablesTheFormatControls) {
+  TMainForm& form = Start();
+  auto& pages = Control<QTabWidget>("PageControl");
+  QSignalSpy changes(&pages, &QTabWidget::currentChanged);
+  for (int page : {3, 0, 1, 3, 2}) {
+    form.ShowPage(page);
+    EXPECT_EQ(pages.currentIndex(), page);
+    for (const char* name : kFormatControls)
+      EXPECT_EQ(Control(name).isEnabled(), page == 3) << name << " on page " << page;
+  }
+  EXPECT_EQ(changes.count(), 0) << "the program's own change raises no change event";
+}
+
+TEST_F(TPagesTest, TheCaretPanelShowsLineAndColumnOnTheNotesPageOnly) {
+  TMainForm& form = Start();
+  auto& notes = Control<TSuperRichEdit>("RichEditNotes");
+  auto& panel = Control<QLabel>("StatusPanel0");
+  form.ShowPage(3);
+  form.RefreshNotesStatus();
+  EXPECT_EQ(panel.text(), "Line:   1   Col:   1");
+  notes.setPlainText("first\nsecond line");
+  notes.SetSel(10, 10);
+  form.ShowCaretPosition();
+  EXPECT_EQ(panel.text(), "Line:   2   Col:   5");
+  form.ShowPage(0);
+  form.RefreshNotesStatus();
+  EXPECT_TRUE(panel.text().isEmpty());
+}
+
+TEST_F(TPagesTest, TheModifiedPanelFollowsTheNotesOnEveryPage) {
+  TMainForm& form = Start();
+  auto& notes = Control<TSuperRichEdit>("RichEditNotes");
+  auto& panel = Control<QLabel>("StatusPanel1");
+  form.ShowNotesModified();
+  EXPECT_TRUE(panel.text().isEmpty());
+  notes.setFocus();
+  QTest::keyClicks(&notes, "amen");
+  for (int page : {0, 3}) {
+    form.ShowPage(page);
+    form.ShowNotesModified();
+    EXPECT_EQ(panel.text(), "Modified") << page;
+  }
+}
+
+}  // namespace
+}  // namespace solvane::test
