@@ -5,6 +5,7 @@
 // much more than the windows themselves.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -97,16 +98,29 @@ void StartUp(benchmark::State& state, const bench::TBenchHome& home) {
   state.counters["current module bytes"] = static_cast<double>(started.CurrentModuleBytes);
 }
 
-void StartUpWithEmptyBibles(benchmark::State& state) {
+const bench::TBenchHome& EmptyHome() {
   static const bench::TBenchHome home(0);
-  StartUp(state, home);
+  return home;
 }
+
+const bench::TBenchHome& FullHome() {
+  static const bench::TBenchHome home(kFullShelf);
+  return home;
+}
+
+// Both homes are written before anything is measured, and the disk is
+// given the 900 MB of the full one, so that its write-back does not fall
+// into one measurement and not the other.
+void PrepareHomes() {
+  EmptyHome();
+  FullHome();
+  sync();
+}
+
+void StartUpWithEmptyBibles(benchmark::State& state) { StartUp(state, EmptyHome()); }
 BENCHMARK(StartUpWithEmptyBibles)->Unit(benchmark::kMillisecond);
 
-void StartUpWithFullShelf(benchmark::State& state) {
-  static const bench::TBenchHome home(kFullShelf);
-  StartUp(state, home);
-}
+void StartUpWithFullShelf(benchmark::State& state) { StartUp(state, FullHome()); }
 BENCHMARK(StartUpWithFullShelf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -115,6 +129,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   UnicodePlatform = true;
   QApplication application(argc, argv);
+  PrepareHomes();
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithEmptyBibles", 1.5),
