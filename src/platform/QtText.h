@@ -22,10 +22,12 @@ inline QString ToQString(std::u16string_view utf16) {
 
 inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
-inline std::u16string ToUtf16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                        static_cast<size_t>(text.size()));
+// The units of the QString, valid while it lives unchanged.
+inline std::u16string_view ToUtf16View(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
 }
+
+inline std::u16string ToUtf16(const QString& text) { return std::u16string(ToUtf16View(text)); }
 
 inline QColor ToQColor(const TRgb& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "library/TextFile.h"
+#include "platform/QtText.h"
 #include "platform/RichTextQt.h"
 #include "richtext/RtfWriter.h"
 
@@ -54,7 +55,7 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   TCharFormat format = CharFormatFromQt(qt, fallback);
   TCharAttributes attributes;
   TRgb colour = format.Colour.value_or(TRgb{});
-  attributes.Colour = QColor(colour.Red, colour.Green, colour.Blue);
+  attributes.Colour = ToQColor(colour);
   attributes.Style = {format.Bold, format.Italic, format.Underline, format.Strikeout};
   attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;

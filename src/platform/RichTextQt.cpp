@@ -10,6 +10,7 @@
 
 #include "library/AtomicFile.h"
 #include "library/Errors.h"
+#include "platform/QtText.h"
 #include "richtext/RichDocumentBuilder.h"
 
 namespace solvane {
@@ -64,19 +65,15 @@ QTextCharFormat ToQt(const TCharFormat& format) {
   if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
   qt.setFontPointSize(format.HalfPoints / 2.0);
   if (format.Colour)
-    qt.setForeground(QColor(format.Colour->Red, format.Colour->Green, format.Colour->Blue));
+    qt.setForeground(ToQColor(*format.Colour));
   SetCharStyle(qt, format.Bold, format.Italic, format.Underline, format.Strikeout);
   return qt;
-}
-
-std::u16string_view Units(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
 }
 
 // Text of a fragment without object replacement characters, which stand
 // for images the model does not keep.
 std::u16string FragmentText(const QString& text) {
-  std::u16string units(Units(text));
+  std::u16string units(ToUtf16View(text));
   std::erase(units, kObjectReplacement);
   return units;
 }
