@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QTabWidget>
 
 #include "app/UnitMain.h"
 #include "platform/Application.h"
@@ -54,6 +55,8 @@ void TMainForm::CreateActions() {
 void TMainForm::HookActions() {
   connect(FileExitCmd, &QAction::triggered, this, Guarded([this] { close(); }));
   connect(EditFontCmd, &QAction::triggered, this, Guarded([this] { SelectFont(); }));
+  // Only the user's own choice of a tab: ShowPage changes the page quietly.
+  connect(PageControl, &QTabWidget::currentChanged, this, Guarded([this] { PageControlChange(); }));
 }
 
 }  // namespace solvane

@@ -120,16 +120,18 @@ void TMainForm::ResetNotes() {
 
 TSuperRichEdit* TMainForm::ActiveRichEdit() const {
   switch (PageControl->currentIndex()) {
-    case 1:
+    case kSearchPage:
       return RichEditSearch;
-    case 2:
+    case kComparePage:
       return RichEditCompare;
-    case 3:
+    case kNotesPage:
       return RichEditNotes;
     default:
       return RichEditBible;
   }
 }
+
+bool TMainForm::NotesPageShows() const { return PageControl->currentIndex() == kNotesPage; }
 
 bool TMainForm::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {

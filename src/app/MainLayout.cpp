@@ -19,7 +19,6 @@ namespace solvane {
 
 namespace {
 
-constexpr int kNotesPage = 3;
 constexpr int kMinPanelWidth = 136;
 constexpr int kMaxPanelWidth = 499;
 
@@ -49,11 +48,13 @@ void TMainForm::FormResize() {
   PlaceLeftPanelRows();
   if (QLineEdit* edit = FontName->lineEdit()) edit->deselect();
   ActiveRichEdit()->viewport()->update();
-  if (PageControl->currentIndex() != kNotesPage) ActiveRichEdit()->HideCaret();
+  HideViewCaret();
 }
 
-void TMainForm::FormPaint() {
-  if (PageControl->currentIndex() != kNotesPage) ActiveRichEdit()->HideCaret();
+void TMainForm::FormPaint() { HideViewCaret(); }
+
+void TMainForm::HideViewCaret() {
+  if (!NotesPageShows()) ActiveRichEdit()->HideCaret();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

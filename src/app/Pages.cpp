@@ -14,12 +14,6 @@
 
 namespace solvane {
 
-namespace {
-
-constexpr int kNotesPage = 3;
-
-}  // namespace
-
 // A change made here is not the user's: it raises no page change event.
 void TMainForm::ShowPage(int index) {
   {
@@ -30,7 +24,7 @@ void TMainForm::ShowPage(int index) {
 }
 
 void TMainForm::EnableFormatControls() {
-  bool notes = PageControl->currentIndex() == kNotesPage;
+  bool notes = NotesPageShows();
   for (QWidget* control : std::initializer_list<QWidget*>{
            FontName, FontSize, UpDown1, ToolButtonBold, ToolButtonItalic, ToolButtonUnderline,
            LeftAlign, CenterAlign, RightAlign, ToolButtonBullets})
@@ -38,7 +32,7 @@ void TMainForm::EnableFormatControls() {
 }
 
 void TMainForm::ShowCaretPosition() {
-  if (PageControl->currentIndex() != kNotesPage) {
+  if (!NotesPageShows()) {
     StatusPanels[0]->clear();
     return;
   }

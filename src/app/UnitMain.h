@@ -37,6 +37,9 @@ class TSearchForm;
 class TSplitter;
 class TSuperRichEdit;
 
+// The pages by their index in PageControl.
+enum TPage : int { kBiblePage = 0, kSearchPage = 1, kComparePage = 2, kNotesPage = 3 };
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -46,9 +49,13 @@ class TMainForm : public QMainWindow {
 
   // The rich edit of the page showing.
   TSuperRichEdit* ActiveRichEdit() const;
+  bool NotesPageShows() const;
+  // The view pages show no caret.
+  void HideViewCaret();
 
   // Pages and status panels.
   void ShowPage(int index);
+  void PageControlChange();
   void EnableFormatControls();
   void ShowCaretPosition();
   void ShowNotesModified();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -63,6 +64,21 @@ TEST_F(TPagesTest, TheModifiedPanelFollowsTheNotesOnEveryPage) {
     form.ShowNotesModified();
     EXPECT_EQ(panel.text(), "Modified") << page;
   }
+}
+
+TEST_F(TPagesTest, ClickingTheNotesTabEnablesTheFormatBarAndFocusesTheNotes) {
+  TMainForm& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTabBar* tabs = Control<QTabWidget>("PageControl").tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kNotesPage).center());
+  EXPECT_TRUE(Control("ToolButtonBold").isEnabled());
+  EXPECT_TRUE(Control("RichEditNotes").hasFocus());
+  EXPECT_EQ(Control<QLabel>("StatusPanel0").text(), "Line:   1   Col:   1");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kBiblePage).center());
+  EXPECT_FALSE(Control("ToolButtonBold").isEnabled());
+  EXPECT_TRUE(Control("RichEditBible").hasFocus());
+  EXPECT_TRUE(Control<QLabel>("StatusPanel0").text().isEmpty());
 }
 
 }  // namespace
