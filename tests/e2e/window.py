@@ -61,8 +61,11 @@ class MainWindow:
         return [item.name for item in _children(self.menu_bar(), pyatspi.ROLE_MENU_ITEM)]
 
     def wait_for_menu_titles(self, titles):
-        wait_for(f"the menu bar to read {titles}", lambda: self.menu_titles() == titles,
-                 STEP_TIMEOUT)
+        try:
+            wait_for(f"the menu bar to read {titles}", lambda: self.menu_titles() == titles,
+                     STEP_TIMEOUT)
+        except CaseFailed as failure:
+            raise CaseFailed(f"{failure}; it reads {self.menu_titles()}") from None
 
     def open_menu(self, title):
         """Clicks a menu of the menu bar and returns its menu once it shows."""
