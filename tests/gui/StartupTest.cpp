@@ -1,6 +1,7 @@
 // The window as it starts, with and without modules, and its layout.
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -133,6 +134,37 @@ TEST_F(TStartupTest, AHighlightedMenuItemShowsItsHintInPlaceOfThePanels) {
   QApplication::sendEvent(&form, &none);
   EXPECT_TRUE(bar.currentMessage().isEmpty());
   EXPECT_TRUE(Control<QLabel>("StatusPanel0").isVisible());
+}
+
+TEST_F(TStartupTest, TheModuleFontIsTheLastPreferredFaceTheScreenHas) {
+  Start();
+  auto& fonts = Control<QComboBox>("FontName");
+  std::string expected = "MS Sans Serif";
+  for (const char* face :
+       {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma", "@Arial Unicode MS"})
+    if (fonts.findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) expected = face;
+  EXPECT_EQ(DefaultBibleFont.Name, expected);
+  EXPECT_EQ(fonts.currentText().toStdString(), expected);
+}
+
+TEST_F(TStartupTest, TheDefaultFontIsChosenInTheFontDialog) {
+  home.Write("tools.ini", "[Application]\r\nFontName=Serif\r\nFontSize=14\r\n");
+  TMainForm& form = Start();
+  form.SelectFont();
+  EXPECT_EQ(dialogs->FontDialogs, 1);
+  EXPECT_EQ(dialogs->FontOffered.family(), "Serif");
+  EXPECT_EQ(dialogs->FontOffered.pointSize(), 14);
+  EXPECT_EQ(DefaultBibleFont.Name, "Serif") << "a cancelled dialog changes nothing";
+  QFont chosen("Monospace", 20);
+  chosen.setBold(true);
+  chosen.setItalic(true);
+  dialogs->FontChoice = chosen;
+  Control<QAction>("miDefaultFont").trigger();
+  EXPECT_EQ(DefaultBibleFont.Name, "Monospace");
+  EXPECT_EQ(DefaultBibleFont.Size, 20);
+  EXPECT_TRUE(DefaultBibleFont.Bold);
+  EXPECT_TRUE(DefaultBibleFont.Italic);
+  EXPECT_FALSE(DefaultBibleFont.Underline);
 }
 
 }  // namespace
