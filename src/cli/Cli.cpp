@@ -17,16 +17,15 @@ namespace solvane::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solvane-cli list | info FILE | titles FILE | rtf2text RTFFILE | rtfcopy IN OUT";
+    "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
+    "chapter FILE BOOK CHAPTER | rtf2text RTFFILE | rtfcopy IN OUT";
 
 using TCommand = std::function<std::string(const TArguments&)>;
 
 const std::map<std::string, TCommand>& Commands() {
   static const std::map<std::string, TCommand> commands{
-      {"list", CommandList},
-      {"info", CommandInfo},
-      {"titles", CommandTitles},
-      {"rtf2text", CommandRtfToText},
+      {"list", CommandList},       {"info", CommandInfo},       {"titles", CommandTitles},
+      {"books", CommandBooks},     {"chapter", CommandChapter}, {"rtf2text", CommandRtfToText},
       {"rtfcopy", CommandRtfCopy},
   };
   return commands;

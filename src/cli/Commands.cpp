@@ -1,14 +1,19 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "cli/ModuleArgument.h"
 #include "library/AtomicFile.h"
 #include "library/ReadingFile.h"
 #include "library/Shelf.h"
 #include "library/TextFile.h"
+#include "library/TextHelpers.h"
 #include "library/Titles.h"
 #include "library/Utf8.h"
+#include "library/pages/BiblePage.h"
+#include "library/pages/BookList.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
 
@@ -42,6 +47,22 @@ std::string BookSummary(const RBible& bible, size_t& lineCount) {
   return books;
 }
 
+// A decimal number from `low` to `high`; anything else is malformed.
+int DecimalArgument(const std::string& arg, int low, int high) {
+  bool digits = arg.find_first_not_of("0123456789") == std::string::npos;
+  std::optional<int32_t> value = digits ? ParseInt32(arg) : std::nullopt;
+  if (!value || *value < low || *value > high) throw EUsage("malformed number: " + arg);
+  return *value;
+}
+
+TTestament TestamentArgument(const TArguments& args) {
+  if (args.size() < 2) return CheckedTestament(CurrentBibleRecord());
+  if (args[1] == "ot") return TTestament::OldOnly;
+  if (args[1] == "nt") return TTestament::NewOnly;
+  if (args[1] == "all") return TTestament::All;
+  throw EUsage("unknown testament: " + args[1]);
+}
+
 TRichDocument ReadDocument(const std::string& path) {
   TFileBytes bytes;
   if (!ReadFileBytes(path, bytes)) throw ELibraryError("cannot read " + path);
@@ -55,8 +76,8 @@ std::string CommandList(const TArguments& args) {
   std::string out;
   for (int i = 0; i < Shelf->Count(); ++i) {
     const RBible& b = Shelf->Get(i);
-    for (const std::string* field : {&b.FileName, &b.Name, &b.Abbreviation, &b.Copyright,
-                                     &b.Language, &b.FileType}) {
+    for (const std::string* field :
+         {&b.FileName, &b.Name, &b.Abbreviation, &b.Copyright, &b.Language, &b.FileType}) {
       out += *field;
       out += '\t';
     }
@@ -91,6 +112,23 @@ std::string CommandTitles(const TArguments& args) {
   for (int book = 1; book <= kBookCount; ++book)
     out += std::to_string(book) + "\t" + EncodeUtf8(titles[static_cast<size_t>(book)]) + "\n";
   return out;
+}
+
+std::string CommandBooks(const TArguments& args) {
+  ExpectArguments(args, std::clamp<size_t>(args.size(), 1, 2));  // FILE, then the filter if given
+  MakeNamedModuleCurrent(args[0]);
+  std::string out;
+  for (const std::u16string& title : ComputeBookList(TestamentArgument(args)).Titles)
+    out += EncodeUtf8(title) + "\n";
+  return out;
+}
+
+std::string CommandChapter(const TArguments& args) {
+  ExpectArguments(args, 3);
+  int book = DecimalArgument(args[1], 1, kBookCount);
+  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
+  MakeNamedModuleCurrent(args[0]);
+  return BuildBiblePage(book, chapter).Document;
 }
 
 // Line breaks inside a paragraph come out as line ends, as the control

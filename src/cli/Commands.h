@@ -20,6 +20,8 @@ using TArguments = std::vector<std::string>;  // after the command name
 std::string CommandList(const TArguments& args);
 std::string CommandInfo(const TArguments& args);
 std::string CommandTitles(const TArguments& args);
+std::string CommandBooks(const TArguments& args);
+std::string CommandChapter(const TArguments& args);
 std::string CommandRtfToText(const TArguments& args);
 std::string CommandRtfCopy(const TArguments& args);
 

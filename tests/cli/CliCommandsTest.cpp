@@ -8,6 +8,8 @@
 
 #include "cli/Cli.h"
 #include "library/Charsets.h"
+#include "library/Titles.h"
+#include "library/Utf8.h"
 #include "support/RunProgram.h"
 #include "support/SampleHome.h"
 
@@ -112,11 +114,57 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"titles"},
                                               {"titles", "Kjv.txt", "Rst.txt"},
                                               {"info", ""},
-                                              {"titles", ""}})
+                                              {"titles", ""},
+                                              {"books"},
+                                              {"books", "Kjv.txt", "ot", "nt"},
+                                              {"books", "Kjv.txt", "OT"},
+                                              {"books", "Kjv.txt", ""},
+                                              {"chapter", "Kjv.txt", "1"},
+                                              {"chapter", "Kjv.txt", "1", "1", "1"},
+                                              {"chapter", "Kjv.txt", "0", "1"},
+                                              {"chapter", "Kjv.txt", "87", "1"},
+                                              {"chapter", "Kjv.txt", "1", "0"},
+                                              {"chapter", "Kjv.txt", "1", "256"},
+                                              {"chapter", "Kjv.txt", "+1", "1"},
+                                              {"chapter", "Kjv.txt", "1", "0x1"},
+                                              {"chapter", "Kjv.txt", "1", "1a"},
+                                              {"chapter", "Kjv.txt", "", "1"}})
     ExpectFailure(args, 2, "usage");
 }
 
+// Genesis, Matthew and book 70, one verse each.
+const char kThreeBooks[] =
+    "#name\tThree\r\n1\t1\t1\tone\r\n40\t1\t1\tforty\r\n70\t1\t1\tseventy\r\n";
+
+TEST_P(CliCommandsTest, BooksAsTheListFillsThem) {
+  home.WriteModule("three.txt", kThreeBooks);
+  const std::vector<std::pair<TArgs, std::string>> cases{
+      {{"books", "Three.txt"}, "Genesis\n" + EncodeUtf8(EnglishTitles[70]) + "\nMatthew\n"},
+      {{"books", "Three.txt", "all"}, "Genesis\n" + EncodeUtf8(EnglishTitles[70]) + "\nMatthew\n"},
+      {{"books", "Three.txt", "ot"}, "Genesis\n" + EncodeUtf8(EnglishTitles[70]) + "\n"},
+      {{"books", "Three.txt", "nt"}, "Matthew\n"},
+      {{"books", "Web_utf8.txt"}, "John\n"},
+  };
+  for (const auto& [args, out] : cases) ExpectOutput(args, out);
+}
+
+TEST_P(CliCommandsTest, ChapterPrintsTheBiblePage) {
+  home.WriteModule("three.txt", kThreeBooks);
+  const std::string header =
+      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
+      "{\\f1 \\fcharset1 Times;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
+      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
+      "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
+      "\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs40\\ql\r\n";
+  ExpectOutput({"chapter", "Three.txt", "40", "1"},
+               header + "\\cf3  1\\cf1  forty\\i0\\par\r\n}\r\n");
+  ExpectOutput({"chapter", "Three.txt", "40", "2"}, header + "}\r\n");
+  ExpectOutput({"chapter", "Three.txt", "2", "255"}, header + "}\r\n");
+}
+
 TEST_P(CliCommandsTest, UnknownModules) {
+  ExpectFailure({"books", "Missing.txt"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"chapter", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "KJV.txt"}, 1, "KJV.txt");  // neither the key nor the name on disk

@@ -1,0 +1,66 @@
+// The Bible page document of the longest chapter, Psalm 119, against the
+// least any page of it must do: copy the book's raw lines into one string.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "RatioReport.h"
+#include "SyntheticModule.h"
+#include "library/BibleText.h"
+#include "library/Library.h"
+#include "library/Shelf.h"
+#include "library/pages/BiblePage.h"
+
+namespace {
+
+using namespace solvane;
+
+constexpr int kPsalms = 19;
+constexpr int kLongestChapter = 119;
+
+// The library started with one whole-Bible module loaded, for the whole run.
+const RBible& LoadedModule() {
+  static const bench::TBenchHome home(1);
+  static const bool started = [] {
+    LibraryStartup();
+    LoadBible();
+    return true;
+  }();
+  benchmark::DoNotOptimize(started);
+  return CurrentBibleRecord();
+}
+
+void CopyBookLines(benchmark::State& state) {
+  const TBookLines& lines = LoadedModule().Lines[kPsalms];
+  for (auto _ : state) {
+    std::string copy;
+    for (std::string_view line : lines) copy.append(line);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(CopyBookLines)->Unit(benchmark::kMicrosecond);
+
+void BuildPsalm119(benchmark::State& state) {
+  LoadedModule();
+  size_t size = 0;
+  for (auto _ : state) {
+    RBiblePage page = BuildBiblePage(kPsalms, kLongestChapter);
+    size = page.Document.size();
+    benchmark::DoNotOptimize(page.Document.data());
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BuildPsalm119)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
+    std::vector<bench::TFigure> figures{
+        bench::TimeRatio(results, "BuildPsalm119", "CopyBookLines", 3.0)};
+    figures.push_back(
+        {"document size", results.Counter("BuildPsalm119", "bytes"), std::nullopt, " bytes"});
+    return figures;
+  });
+}

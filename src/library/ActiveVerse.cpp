@@ -1,0 +1,7 @@
+#include "library/ActiveVerse.h"
+
+namespace solvane {
+
+RActiveVerse ActiveVerse;
+
+}  // namespace solvane

@@ -1,0 +1,92 @@
+// The Bible page document of one chapter and the chapter list of its book.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "library/ModuleChange.h"
+#include "library/pages/BiblePage.h"
+#include "support/TempHome.h"
+
+namespace solvane {
+namespace {
+
+using test::TLibraryTest;
+
+// Genesis: chapters 1, 2 and 5, chapter 1 stored in two runs, a part
+// verse, and a chapter field of 256 that reads as chapter 0.
+const char kModule[] =
+    "#name\tM\r\n"
+    "1\t1\t1\tIn the beginning\r\n"
+    "1\t1\t2\t\xD0\x96\xD0\xB6 x\r\n"
+    "1\t2\t1\tsecond\r\n"
+    "1\t1\t3\tand [it was] good<br>so\r\n"
+    "1\t5\t12a\tpart\r\n"
+    "1\t256\t1\twrapped\r\n"
+    "1\t1\t4\r\n"
+    "2\t7\t1\texodus\r\n";
+
+const char kHeader[] =
+    "{\\rtf1\\ansi\\ansicpg1251\r\n"
+    "{\\fonttbl\r\n"
+    "{\\f0 \\fcharset0 Arial;}\r\n"
+    "{\\f1 \\fcharset1 Arial;}\r\n"
+    "}\r\n"
+    "{\\colortbl;\r\n"
+    "\\red0\\green0\\blue0;\r\n"
+    "\\red255\\green0\\blue0;\r\n"
+    "\\red0\\green0\\blue128;\r\n"
+    "\\red0\\green128\\blue0;\r\n"
+    "\\red0\\green255\\blue255;\r\n"
+    "\\red255\\green0\\blue255;\r\n"
+    "}\r\n"
+    "\\f1\\cf1\\fs24\\ql\r\n";
+
+class BiblePageTest : public TLibraryTest {
+ protected:
+  void SetUp() override {
+    home.WriteModule("m.txt", kModule);
+    LibraryStartup();
+    DefaultBibleFont = {};
+    DefaultBibleFont.Name = "Arial";
+    DefaultBibleFont.Size = 12;
+    MakeModuleCurrent(test::ModuleIndex("M.txt"));
+  }
+};
+
+TEST_F(BiblePageTest, DocumentOfEachChapter) {
+  struct Case {
+    int book;
+    int chapter;
+    std::string body;
+  } cases[] = {
+      {1, 1,
+       "\\cf3  1\\cf1  In the beginning\\i0\\par\r\n"
+       "\\cf3  2\\cf1  \\u1046?\\u1078? x\\i0\\par\r\n"
+       "\\cf3  3\\cf1  and \\cf4\\i it was\\cf1\\i0  good\\par so\\i0\\par\r\n"},
+      {1, 2, "\\cf3  1\\cf1  second\\i0\\par\r\n"},
+      {1, 3, ""},
+      {1, 5, "\\cf3  12a\\cf1  part\\i0\\par\r\n"},
+      {1, 256 % 256, "\\cf3  1\\cf1  wrapped\\i0\\par\r\n"},
+      {3, 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuildBiblePage(c.book, c.chapter).Document, kHeader + c.body + "}\r\n")
+        << c.book << ":" << c.chapter;
+  }
+}
+
+TEST_F(BiblePageTest, HighestChapterOfEveryUsableLine) {
+  EXPECT_EQ(BuildBiblePage(1, 1).HighestChapter, 5);
+  EXPECT_EQ(BuildBiblePage(1, 3).HighestChapter, 5);
+  EXPECT_EQ(BuildBiblePage(2, 1).HighestChapter, 7);
+  EXPECT_EQ(BuildBiblePage(3, 1).HighestChapter, 0);
+}
+
+TEST(ChapterListItems, CountsFromOne) {
+  EXPECT_EQ(ChapterListItems(5), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_TRUE(ChapterListItems(0).empty());
+}
+
+}  // namespace
+}  // namespace solvane
