@@ -31,6 +31,15 @@ const RBible& LoadedModule() {
   return CurrentBibleRecord();
 }
 
+// The synthetic module spreads its verses evenly over the chapters, so its
+// Psalm 119 is shorter than the real one.
+size_t VersesOfPsalm119() {
+  size_t verses = 0;
+  for (std::string_view line : LoadedModule().Lines[kPsalms])
+    if (line.starts_with("19\t119\t")) ++verses;
+  return verses;
+}
+
 void CopyBookLines(benchmark::State& state) {
   const TBookLines& lines = LoadedModule().Lines[kPsalms];
   for (auto _ : state) {
@@ -50,6 +59,7 @@ void BuildPsalm119(benchmark::State& state) {
     benchmark::DoNotOptimize(page.Document.data());
   }
   state.counters["bytes"] = static_cast<double>(size);
+  state.counters["verses"] = static_cast<double>(VersesOfPsalm119());
 }
 BENCHMARK(BuildPsalm119)->Unit(benchmark::kMicrosecond);
 
@@ -61,6 +71,8 @@ int main(int argc, char** argv) {
         bench::TimeRatio(results, "BuildPsalm119", "CopyBookLines", 3.0)};
     figures.push_back(
         {"document size", results.Counter("BuildPsalm119", "bytes"), std::nullopt, " bytes"});
+    figures.push_back(
+        {"verses of Psalm 119", results.Counter("BuildPsalm119", "verses"), std::nullopt, ""});
     return figures;
   });
 }

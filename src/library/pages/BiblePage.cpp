@@ -1,6 +1,7 @@
 #include "library/pages/BiblePage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "library/BibleText.h"
@@ -13,7 +14,15 @@ namespace solvane {
 
 namespace {
 
-constexpr size_t kVerseLineFields = 4;
+// The chapter field of a line with four fields or more, found without
+// splitting the rest: most lines of a book belong to other chapters.
+std::optional<std::string_view> ChapterField(std::string_view line) {
+  size_t first = line.find('\t');
+  size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+  size_t third = second == std::string_view::npos ? second : line.find('\t', second + 1);
+  if (third == std::string_view::npos) return std::nullopt;
+  return TrimBlanks(line.substr(first + 1, second - first - 1));
+}
 
 // The chapter is kept in one byte, as the place being read keeps it.
 int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt(field)); }
@@ -33,10 +42,13 @@ RBiblePage BuildBiblePage(int book, int chapter) {
   WriteRtfHeader(page.Document);
   std::vector<std::string_view> fields;
   for (std::string_view line : bible.Lines[static_cast<size_t>(book)]) {
-    SplitTabs(line, fields);
-    if (fields.size() < kVerseLineFields) continue;
-    int lineChapter = LineChapter(fields[1]);
-    if (lineChapter == chapter) WriteVerse(page.Document, fields[2], VerseTextField(fields, bible));
+    std::optional<std::string_view> chapterField = ChapterField(line);
+    if (!chapterField) continue;
+    int lineChapter = LineChapter(*chapterField);
+    if (lineChapter == chapter) {
+      SplitTabs(line, fields);
+      WriteVerse(page.Document, fields[2], VerseTextField(fields, bible));
+    }
     if (lineChapter > page.HighestChapter) page.HighestChapter = lineChapter;
   }
   WriteRtfClose(page.Document);
