@@ -76,7 +76,7 @@ void BuildPsalm119(benchmark::State& state) {
   LoadedModule();
   size_t size = 0;
   for (auto _ : state) {
-    RBiblePage page = BuildBiblePage(kPsalms, kLongestChapter);
+    TBiblePage page = BuildBiblePage(kPsalms, kLongestChapter);
     size = page.Document.size();
     benchmark::DoNotOptimize(page.Document.data());
   }

@@ -36,9 +36,9 @@ void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view 
 
 }  // namespace
 
-RBiblePage BuildBiblePage(int book, int chapter) {
+TBiblePage BuildBiblePage(int book, int chapter) {
   const RBible& bible = CurrentBibleRecord();
-  RBiblePage page;
+  TBiblePage page;
   WriteRtfHeader(page.Document);
   std::vector<std::string_view> fields;
   for (std::string_view line : bible.Lines[static_cast<size_t>(book)]) {

@@ -9,14 +9,14 @@
 
 namespace solvane {
 
-struct RBiblePage {
+struct TBiblePage {
   TMemoryStream Document;
   int HighestChapter = 0;  // the highest chapter any usable line of the book names
 };
 
 // The verses of `chapter` of `book` in the order the module stores them,
 // with no heading: each a navy number and the converted text.
-RBiblePage BuildBiblePage(int book, int chapter);
+TBiblePage BuildBiblePage(int book, int chapter);
 
 // The items of the chapter list: "1" to `highest`.
 std::vector<std::string> ChapterListItems(int highest);
