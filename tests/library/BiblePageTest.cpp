@@ -6,6 +6,7 @@
 
 #include "library/ModuleChange.h"
 #include "library/pages/BiblePage.h"
+#include "support/ExpectedRtf.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -26,21 +27,9 @@ const char kModule[] =
     "1\t1\t4\r\n"
     "2\t7\t1\texodus\r\n";
 
-const char kHeader[] =
-    "{\\rtf1\\ansi\\ansicpg1251\r\n"
-    "{\\fonttbl\r\n"
-    "{\\f0 \\fcharset0 Arial;}\r\n"
-    "{\\f1 \\fcharset1 Arial;}\r\n"
-    "}\r\n"
-    "{\\colortbl;\r\n"
-    "\\red0\\green0\\blue0;\r\n"
-    "\\red255\\green0\\blue0;\r\n"
-    "\\red0\\green0\\blue128;\r\n"
-    "\\red0\\green128\\blue0;\r\n"
-    "\\red0\\green255\\blue255;\r\n"
-    "\\red255\\green0\\blue255;\r\n"
-    "}\r\n"
-    "\\f1\\cf1\\fs24\\ql\r\n";
+const std::string kHeader = std::string(test::kExpectedFontTableStart) +
+                            "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
+                            "\\f1\\cf1\\fs24\\ql\r\n";
 
 class BiblePageTest : public TLibraryTest {
  protected:

@@ -1,9 +1,9 @@
 // The frame of every page document and the conversion of verse markup.
 
-#include "library/pages/RtfDocument.h"
-
 #include <gtest/gtest.h>
 
+#include "library/pages/RtfDocument.h"
+#include "support/ExpectedRtf.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -20,21 +20,8 @@ class RtfDocumentTest : public TLibraryTest {
   }
 };
 
-const char kTables[] =
-    "{\\rtf1\\ansi\\ansicpg1251\r\n"
-    "{\\fonttbl\r\n"
-    "{\\f0 \\fcharset0 Arial;}\r\n";
-
-const char kColours[] =
-    "}\r\n"
-    "{\\colortbl;\r\n"
-    "\\red0\\green0\\blue0;\r\n"
-    "\\red255\\green0\\blue0;\r\n"
-    "\\red0\\green0\\blue128;\r\n"
-    "\\red0\\green128\\blue0;\r\n"
-    "\\red0\\green255\\blue255;\r\n"
-    "\\red255\\green0\\blue255;\r\n"
-    "}\r\n";
+using test::kExpectedColourTable;
+using test::kExpectedFontTableStart;
 
 TEST_F(RtfDocumentTest, DefaultFontModuleNamesTheSameFaceTwice) {
   StartWithOneModule();
@@ -43,8 +30,8 @@ TEST_F(RtfDocumentTest, DefaultFontModuleNamesTheSameFaceTwice) {
   TMemoryStream stream;
   WriteRtfHeader(stream);
   WriteRtfClose(stream);
-  EXPECT_EQ(stream, std::string(kTables) + "{\\f1 \\fcharset1 Arial;}\r\n" + kColours +
-                        "\\f1\\cf1\\fs24\\ql\r\n}\r\n");
+  EXPECT_EQ(stream, std::string(kExpectedFontTableStart) + "{\\f1 \\fcharset1 Arial;}\r\n" +
+                        kExpectedColourTable + "\\f1\\cf1\\fs24\\ql\r\n}\r\n");
 }
 
 TEST_F(RtfDocumentTest, PrivateFontCarriesCharsetBoldAndDirection) {
@@ -60,7 +47,8 @@ TEST_F(RtfDocumentTest, PrivateFontCarriesCharsetBoldAndDirection) {
   TMemoryStream stream;
   WriteRtfHeader(stream);
   EXPECT_EQ(&CurrentModuleFont(), &PrivateFont);
-  EXPECT_EQ(stream, std::string(kTables) + "{\\f1 \\fcharset204 Times New Roman;}\r\n" + kColours +
+  EXPECT_EQ(stream, std::string(kExpectedFontTableStart) +
+                        "{\\f1 \\fcharset204 Times New Roman;}\r\n" + kExpectedColourTable +
                         "\\f1\\cf1\\fs30\\b\\qr\r\n");
 }
 
