@@ -4,6 +4,7 @@
 // to; this header declares them all.
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,21 @@ class TMainForm : public QMainWindow {
   bool NotesPageShows() const;
   // The view pages show no caret.
   void HideViewCaret();
+
+  // The Bible view: the module shown, the book and chapter lists, the
+  // chapter on the Bible page and the verse a click points at.
+  void ShowCurrentModule();
+  void FillBookList();
+  void ListBoxBookClick();
+  void ListBoxChClick();
+  void RadioButtonOTClick();
+  void RadioButtonNTClick();
+  void RadioButtonALLClick();
+  void RenderChapter();
+  void FillChapterList(int count);
+  int VerseAtCaret();
+  void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
+  void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
 
   // Pages and status panels.
   void ShowPage(int index);
