@@ -31,6 +31,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   HookActions();
   HookMenus();
+  HookBibleView();
   FormCreate();
 }
 
@@ -94,9 +95,13 @@ void TMainForm::CreateRichEdits() {
 }
 
 // The steps of a module change, at start-up and from the Bible menu. A
-// module whose file cannot be read is reported and stays current, empty.
+// module whose file cannot be read is reported and stays current, empty:
+// the window then shows it so, not the text of the module before.
 void TMainForm::ChangeModule() {
   RunHandler([] { MakeModuleCurrent(CurrentBible); });
+  ShowCurrentModule();
+  FillBookList();
+  RenderChapter();
 }
 
 void TMainForm::DisableWithoutModules() {

@@ -97,6 +97,7 @@ void TMainForm::SelectFont() {
   DefaultBibleFont.Bold = chosen->bold();
   DefaultBibleFont.Italic = chosen->italic();
   DefaultBibleFont.Underline = chosen->underline();
+  RenderChapter();
 }
 
 }  // namespace solvane

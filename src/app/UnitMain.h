@@ -133,6 +133,8 @@ class TMainForm : public QMainWindow {
   void ShowWelcome();
   void PreferFont(const QString& name);
   void ChangeModule();
+  void HookBibleView();
+  void OpenFilteredBooks();
   void ResetNotes();
 
   // Tool bar, left to right.

@@ -51,7 +51,8 @@ TEST_F(TStartupTest, WithModulesEverythingIsOnAndTheRememberedModuleIsCurrent) {
   for (const char* name : {"ToolButtonSearch", "ToolButtonOptions", "ToolButtonCompare"})
     EXPECT_TRUE(Control<QToolButton>(name).isEnabled()) << name;
   EXPECT_TRUE(Control<QAction>("miSpecial").isVisible());
-  EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().isEmpty());
+  EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().startsWith(" 1 In the beginning"));
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "World English - The Solvane Zedaz Idazo");
 }
 
 TEST_F(TStartupTest, TheViewPagesAreReadOnlyAndOnlyTheSearchPageFollowsLinks) {

@@ -16,6 +16,7 @@
 #include "library/Charsets.h"
 #include "library/Language.h"
 #include "library/Library.h"
+#include "support/QStringPrinter.h"
 #include "support/TempHome.h"
 
 namespace solvane::test {

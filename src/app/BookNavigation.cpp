@@ -1,0 +1,108 @@
+// The left panel: the module shown, the book list under its testament
+// filter, the chapter list, and the clicks that move the place being read.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app/UnitMain.h"
+#include "library/ActiveVerse.h"
+#include "library/Shelf.h"
+#include "library/Titles.h"
+#include "library/pages/BookList.h"
+#include "platform/Application.h"
+#include "platform/ListItems.h"
+#include "platform/QtText.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr int kEnglishTitlesSize = 9;  // points
+
+}  // namespace
+
+// Only the user's selection in a list runs its action (the program selects
+// with the list's signals blocked); a testament button's action runs when it
+// becomes checked, by the user or by the program.
+void TMainForm::HookBibleView() {
+  connect(ListBoxBook, &QListWidget::currentRowChanged, this,
+          Guarded([this] { ListBoxBookClick(); }));
+  connect(ListBoxCh, &QListWidget::currentRowChanged, this, Guarded([this] { ListBoxChClick(); }));
+  const std::pair<QRadioButton*, void (TMainForm::*)()> buttons[] = {
+      {RadioButtonOT, &TMainForm::RadioButtonOTClick},
+      {RadioButtonNT, &TMainForm::RadioButtonNTClick},
+      {RadioButtonALL, &TMainForm::RadioButtonALLClick}};
+  for (auto [button, click] : buttons)
+    connect(button, &QRadioButton::toggled, this, [this, click](bool checked) {
+      if (checked) RunHandler([this, click] { (this->*click)(); });
+    });
+}
+
+void TMainForm::ShowCurrentModule() {
+  const RBible& bible = CurrentBibleRecord();
+  for (QRadioButton* button : {RadioButtonOT, RadioButtonNT, RadioButtonALL}) {
+    // A checked radio button cannot be unchecked while it is exclusive.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+  if (bible.HasOT && !bible.HasNT) RadioButtonOT->setChecked(true);
+  if (bible.HasNT && !bible.HasOT) RadioButtonNT->setChecked(true);
+  if (bible.HasOT && bible.HasNT) RadioButtonALL->setChecked(true);
+  RadioButtonOT->setEnabled(bible.HasOT);
+  RadioButtonNT->setEnabled(bible.HasNT);
+  RadioButtonALL->setEnabled(bible.HasOT && bible.HasNT);
+  // PrivateFont came with the module change itself (MakeModuleCurrent).
+  QFont titles = ListBoxBook->font();
+  titles.setPointSize(bible.DefaultTitles ? kEnglishTitlesSize : std::max(bible.TitlesSize, 1));
+  ListBoxBook->setFont(titles);
+  setWindowTitle(ToQString(bible.Name) + " - The Solvane Zedaz Idazo");
+  StatusPanels[3]->setText(" " + ToQString(bible.Copyright));
+}
+
+// Titles are Unicode here, so the list needs no character set of the
+// module's.
+void TMainForm::FillBookList() {
+  ActiveVerse = {0, 1, 1};
+  TTestament filter = RadioButtonNT->isChecked()   ? TTestament::NewOnly
+                      : RadioButtonOT->isChecked() ? TTestament::OldOnly
+                                                   : TTestament::All;
+  RBookList list = ComputeBookList(filter);
+  QStringList titles;
+  for (const std::u16string& title : list.Titles) titles.append(ToQString(title));
+  SetListItems(*ListBoxBook, titles);
+  SelectRowQuietly(*ListBoxCh, 0);
+  OpenBookList(list);
+  update();
+}
+
+void TMainForm::ListBoxBookClick() {
+  QListWidgetItem* item = ListBoxBook->currentItem();
+  if (!item) return;
+  ActiveVerse.Book = static_cast<uint8_t>(TitleToBook(ToUtf16View(item->text())));
+  SelectRowQuietly(*ListBoxCh, 0);
+  ActiveVerse.Chapter = 1;
+  ActiveVerse.Verse = 1;
+  RenderChapter();
+}
+
+void TMainForm::ListBoxChClick() {
+  int row = ListBoxCh->currentRow();
+  if (row < 0) return;
+  ActiveVerse.Chapter = static_cast<uint8_t>(row + 1);
+  ActiveVerse.Verse = 1;
+  RenderChapter();
+}
+
+void TMainForm::RadioButtonOTClick() { OpenFilteredBooks(); }
+void TMainForm::RadioButtonNTClick() { OpenFilteredBooks(); }
+void TMainForm::RadioButtonALLClick() { OpenFilteredBooks(); }
+
+// The first listed book opens at chapter 1.
+void TMainForm::OpenFilteredBooks() {
+  FillBookList();
+  RenderChapter();
+}
+
+}  // namespace solvane

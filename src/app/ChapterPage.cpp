@@ -1,0 +1,32 @@
+// The Bible page: the chapter of ActiveVerse, built by the library and
+// shown in RichEditBible, with the chapter list kept in step with its book.
+
+#include "app/UnitMain.h"
+#include "library/ActiveVerse.h"
+#include "library/Shelf.h"
+#include "library/pages/BiblePage.h"
+#include "platform/ListItems.h"
+#include "platform/LoadRtfIntoView.h"
+#include "platform/QtText.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+// Before a book is chosen, or with no module, the page keeps what it shows.
+void TMainForm::RenderChapter() {
+  if (Shelf->Count() == 0 || ActiveVerse.Book == 0) return;
+  TBiblePage page = BuildBiblePage(ActiveVerse.Book, ActiveVerse.Chapter);
+  // The list and its selection stay while the book's chapters are the same.
+  if (ListBoxCh->count() != page.HighestChapter) FillChapterList(page.HighestChapter);
+  LoadRtfIntoView(page.Document, *RichEditBible);
+  ShowPage(kBiblePage);
+  RefreshNotesStatus();
+}
+
+void TMainForm::FillChapterList(int count) {
+  QStringList items;
+  for (const std::string& item : ChapterListItems(count)) items.append(ToQString(item));
+  SetListItems(*ListBoxCh, items);
+}
+
+}  // namespace solvane
