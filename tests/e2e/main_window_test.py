@@ -21,7 +21,7 @@ import tempfile
 import traceback
 
 from desktop import AT_SPI_BUS_LAUNCHER, Desktop
-from waiting import CaseFailed, check
+from waiting import CaseFailed, check, wait_for
 
 SKIP = 77
 CASE_TIMEOUT = 240
@@ -103,6 +103,45 @@ def close_with_exit_shortcut(window):
     check(status == 0, f"the program ended with status {status}")
 
 
+def write_whole_bible(home):
+    """A module the size of a whole Bible: every book of both testaments,
+    with texts that tell each verse from every other."""
+    with open(os.path.join(home, "Bibles", "Kjv.txt"), "w", encoding="utf-8", newline="") as out:
+        out.write("#name\tKing James Version\r\n#abbreviation\tKJV\r\n")
+        for book in range(1, 67):
+            for chapter in range(1, 21):
+                for verse in range(1, 26):
+                    out.write(f"{book}\t{chapter}\t{verse}\tBook {book} chapter {chapter} verse "
+                              f"{verse}: and it came to pass in those days that they went up.\r\n")
+
+
+def reading_a_chapter(desktop, program, folder):
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    write_whole_bible(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    check(window.frame.name == "King James Version - " + TITLE,
+          f'the window is captioned "{window.frame.name}"')
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+
+    window.click(window.list_item("Books", "Exodus"))
+    window.click(window.list_item("Chapters", "3"))
+    expected = " 1 Book 2 chapter 3 verse 1:"
+    try:
+        wait_for("Exodus 3 on the Bible page", lambda: window.text(page).startswith(expected),
+                 STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the page begins {window.text(page)[:40]!r}") from None
+    lines = window.text(page).split("\n")
+    check(len(lines) == 25 and lines[24].startswith(" 25 Book 2 chapter 3 verse 25:"),
+          f"the page shows {len(lines)} lines, the last {lines[-1][:40]!r}")
+    close_with_exit_shortcut(window)
+
+
 def english_session_switches_to_russian(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     window = start_window(desktop, program, home, "en_US.UTF-8")
@@ -141,6 +180,7 @@ def russian_user_starts_in_russian(desktop, program, folder):
 CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
+    "ReadingAChapter": reading_a_chapter,
 }
 
 

@@ -48,9 +48,28 @@ class MainWindow:
             if application.get_process_id() != self.process.pid:
                 continue
             for frame in _children(application, pyatspi.ROLE_FRAME):
-                if frame.name == title and _shown(frame):
+                # The caption begins with the name of the module shown.
+                if frame.name.endswith(title) and _shown(frame):
                     return frame
         return None
+
+    def find(self, role, name):
+        """The control of `role` announced as `name`, anywhere in the window."""
+        found = pyatspi.findDescendant(self.frame,
+                                       lambda a: a.getRole() == role and a.name == name)
+        check(found is not None, f'the window has no {pyatspi.Role(role)} "{name}"')
+        return found
+
+    @staticmethod
+    def text(accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def list_item(self, list_name, text):
+        for item in _children(self.find(pyatspi.ROLE_LIST, list_name)):
+            if item.name == text:
+                return item
+        raise CaseFailed(f'the list "{list_name}" has no item "{text}"')
 
     def menu_bar(self):
         bars = _children(self.frame, pyatspi.ROLE_MENU_BAR)
