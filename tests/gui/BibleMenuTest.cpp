@@ -2,12 +2,16 @@
 // short, the check mark on the current module.
 
 #include <QAction>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "WindowTest.h"
 #include "library/Shelf.h"
+#include "view/UnitRichEdit.h"
 
 namespace solvane::test {
 namespace {
@@ -99,6 +103,20 @@ TEST_F(TBibleMenuTest, ChoosingAModuleInASubmenuMovesTheCheckMarkThere) {
   EXPECT_TRUE(CurrentBibleRecord().Loaded);
 }
 
+TEST_F(TBibleMenuTest, TheChosenModuleIsShownWithItsOwnBooks) {
+  AddModule("m001.txt", "M001");
+  home.WriteModule("m002.txt", "#name\tM002\r\n#copyright\tmine\r\n40\t1\t1\tThe book\r\n");
+  Start();
+  Control<QMenu>("miBibles").actions().at(1)->trigger();
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "M002 - The Solvane Zedaz Idazo");
+  EXPECT_EQ(Control<QLabel>("StatusPanel3").text(), " mine");
+  EXPECT_TRUE(Control<QRadioButton>("RadioButtonNT").isChecked());
+  EXPECT_FALSE(Control<QRadioButton>("RadioButtonOT").isEnabled());
+  EXPECT_EQ(Control<QListWidget>("ListBoxBook").item(0)->text(), "Matthew");
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").Text(), " 1 The book");
+}
+
+// The window shows the module chosen, empty, not the text of the one before.
 TEST_F(TBibleMenuTest, AModuleWhoseFileIsGoneIsReportedAndStaysChosen) {
   AddModules(2);
   Start();
@@ -108,6 +126,10 @@ TEST_F(TBibleMenuTest, AModuleWhoseFileIsGoneIsReportedAndStaysChosen) {
   ASSERT_EQ(dialogs->Messages.size(), 1);
   EXPECT_EQ(dialogs->Messages[0].toStdString(),
             "cannot read module file: " + home.ModulePath("M002.txt"));
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "M002 - The Solvane Zedaz Idazo");
+  EXPECT_EQ(Control<QListWidget>("ListBoxBook").count(), 0);
+  EXPECT_EQ(Control<QListWidget>("ListBoxCh").count(), 0);
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").Text(), "");
 }
 
 }  // namespace
