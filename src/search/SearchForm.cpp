@@ -1,18 +1,92 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "library/CodePage.h"
 #include "library/Language.h"
+#include "library/TextHelpers.h"
 #include "platform/QtText.h"
+#include "platform/RadioGroup.h"
 #include "search/UnitSearch.h"
 
 namespace solvane {
 
+namespace {
+
+struct TTextPair {
+  const char* English;
+  const char* Russian;
+};
+
+constexpr TTextPair kTypeTexts[] = {
+    {"&Any word", "Любое слово"}, {"&Every word", "Каждое слово"}, {"&Phrase", "Фраза"}};
+
+constexpr TTextPair kRangeTexts[] = {
+    {"Entire &Bible", "Вся Библия"},   {"&Old Testament", "Ветхий Завет"},
+    {"&New Testament", "Новый Завет"}, {"&Gospels", "Евангелия"},
+    {"Epist&les", "Послания"},         {"Cu&rrent book", "Открытая книга"}};
+
+template <size_t N>
+QStringList Texts(const TTextPair (&pairs)[N]) {
+  QStringList texts;
+  for (const TTextPair& pair : pairs) texts.append(ToQString(PickLang(pair.English, pair.Russian)));
+  return texts;
+}
+
+template <typename Widget>
+Widget* Placed(Widget* widget, const char* name, QRect geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+}  // namespace
+
+// Wider than the old dialog's 286 pixels: the texts of both languages must
+// fit in the fonts of this desktop.
 TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
   setObjectName("SearchForm");
+  setFixedSize(336, 250);
+  Edit = Placed(new QLineEdit(this), "Edit", {8, 8, 320, 24});
+  RadioGroupType =
+      Placed(new TRadioGroup(Texts(kTypeTexts), this), "RadioGroupType", {8, 41, 152, 89});
+  RadioGroupType->SetItemIndex(1);
+  GroupBoxOption = Placed(new QGroupBox(this), "GroupBoxOption", {8, 137, 152, 65});
+  CheckBoxWhole = Placed(new QCheckBox(GroupBoxOption), "CheckBoxWhole", {8, 20, 140, 19});
+  CheckBoxCase = Placed(new QCheckBox(GroupBoxOption), "CheckBoxCase", {8, 41, 140, 19});
+  RadioGroupRange =
+      Placed(new TRadioGroup(Texts(kRangeTexts), this), "RadioGroupRange", {168, 41, 160, 161});
+  RadioGroupRange->SetItemIndex(0);
+  OKButton = Placed(new QPushButton(this), "OKButton", {127, 214, 82, 27});
+  OKButton->setDefault(true);
+  // Escape closes the dialog as Cancel, which QDialog does of itself.
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
   FormCreate();
 }
 
-void TSearchForm::FormCreate() { ApplyLanguage(); }
+void TSearchForm::FormCreate() {
+  OKButton->setEnabled(false);
+  ApplyLanguage();
+}
+
+// A query needs more than two bytes of the system's code page once the
+// blanks around it are gone.
+void TSearchForm::EditChange() {
+  std::string query = WideToSystem(ToUtf16View(Edit->text()));
+  OKButton->setEnabled(TrimBlanks(query).size() > 2);
+}
 
 void TSearchForm::ApplyLanguage() {
   setWindowTitle(ToQString(PickLang(" Bible Search", " Поиск по Библии")));
+  RadioGroupType->setTitle(ToQString(PickLang("Search Type ", " Тип поиска ")));
+  RadioGroupRange->setTitle(ToQString(PickLang("Range ", " Область поиска ")));
+  GroupBoxOption->setTitle(ToQString(PickLang("Options ", " Параметры ")));
+  RadioGroupType->SetItems(Texts(kTypeTexts));
+  RadioGroupRange->SetItems(Texts(kRangeTexts));
+  CheckBoxWhole->setText(ToQString(PickLang("&Whole words", "Слово целиком")));
+  CheckBoxCase->setText(ToQString(PickLang("&Case sensitive", "Регистр")));
+  OKButton->setText(ToQString(PickLang("Search", "Искать")));
 }
 
 }  // namespace solvane

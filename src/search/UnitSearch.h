@@ -1,9 +1,17 @@
 #pragma once
-// The search dialog: what to search for, how and where.
+// The search dialog: what to search for, how and where. It lives for the
+// whole run, so the query and every choice stay from one search to the next.
 
 #include <QDialog>
 
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
 namespace solvane {
+
+class TRadioGroup;
 
 class TSearchForm : public QDialog {
   Q_OBJECT
@@ -12,8 +20,17 @@ class TSearchForm : public QDialog {
   explicit TSearchForm(QWidget* parent = nullptr);
   void ApplyLanguage();
 
+  QLineEdit* Edit;
+  TRadioGroup* RadioGroupType;  // any word, every word, phrase
+  QGroupBox* GroupBoxOption;
+  QCheckBox* CheckBoxWhole;
+  QCheckBox* CheckBoxCase;
+  TRadioGroup* RadioGroupRange;  // Bible, OT, NT, Gospels, Epistles, current book
+  QPushButton* OKButton;
+
  private:
   void FormCreate();
+  void EditChange();
 };
 
 }  // namespace solvane
