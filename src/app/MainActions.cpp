@@ -55,6 +55,7 @@ void TMainForm::CreateActions() {
 void TMainForm::HookActions() {
   connect(FileExitCmd, &QAction::triggered, this, Guarded([this] { close(); }));
   connect(EditFontCmd, &QAction::triggered, this, Guarded([this] { SelectFont(); }));
+  connect(SearchCmd, &QAction::triggered, this, Guarded([this] { ToolButtonSearchClick(); }));
   // Only the user's own choice of a tab: ShowPage changes the page quietly.
   connect(PageControl, &QTabWidget::currentChanged, this, Guarded([this] { PageControlChange(); }));
 }

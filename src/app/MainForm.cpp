@@ -39,6 +39,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
   CreateRichEdits();
+  RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;
   OpenDialog.Filter = SaveDialog.Filter = "Rich Text Files (*.RTF)|*.RTF";

@@ -69,6 +69,14 @@ class TMainForm : public QMainWindow {
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
   void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
 
+  // Search: the command, the search, and the jump from a result.
+  void ToolButtonSearchClick();
+  void RunSearch(const QString& query);
+  void RichEditSearchMouseDown();
+  void GotoActiveVerse();
+  int FindBookInList();
+  void SelectVerseLine();
+
   // Pages and status panels.
   void ShowPage(int index);
   void PageControlChange();

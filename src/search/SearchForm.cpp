@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "library/ActiveVerse.h"
 #include "library/CodePage.h"
 #include "library/Language.h"
 #include "library/TextHelpers.h"
@@ -75,6 +76,16 @@ void TSearchForm::FormCreate() {
 void TSearchForm::EditChange() {
   std::string query = WideToSystem(ToUtf16View(Edit->text()));
   OKButton->setEnabled(TrimBlanks(query).size() > 2);
+}
+
+TSearchOptions TSearchForm::Options() const {
+  TSearchOptions options;
+  options.Kind = static_cast<TSearchKind>(RadioGroupType->ItemIndex());
+  options.Range = RadioGroupRange->ItemIndex();
+  options.CaseSensitive = CheckBoxCase->isChecked();
+  options.WholeWords = CheckBoxWhole->isChecked();
+  options.CurrentBook = ActiveVerse.Book;
+  return options;
 }
 
 void TSearchForm::ApplyLanguage() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "library/search/SearchPage.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -19,6 +21,9 @@ class TSearchForm : public QDialog {
  public:
   explicit TSearchForm(QWidget* parent = nullptr);
   void ApplyLanguage();
+  // The choices as the search takes them; the current book is the one the
+  // Bible page shows.
+  TSearchOptions Options() const;
 
   QLineEdit* Edit;
   TRadioGroup* RadioGroupType;  // any word, every word, phrase

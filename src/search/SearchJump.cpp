@@ -1,0 +1,66 @@
+// A press on a reference of the Search page opens its verse on the Bible
+// page, with its book and chapter chosen in the lists.
+
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app/UnitMain.h"
+#include "library/ActiveVerse.h"
+#include "library/Titles.h"
+#include "library/VerseReference.h"
+#include "platform/ListItems.h"
+#include "platform/QtText.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+// Any button jumps: the link was captured before this handler runs.
+void TMainForm::RichEditSearchMouseDown() {
+  RActiveVerse place = ParseReference(ToUtf16View(RichEditSearch->LinkText));
+  if (place.Book == 0) return;
+  ActiveVerse = place;
+  GotoActiveVerse();
+}
+
+void TMainForm::GotoActiveVerse() {
+  if (ActiveVerse.Book == 0) return;
+  int position = FindBookInList();
+  if (position == 0) {
+    // The filter hides the book: All lists every book, and its handler
+    // opens the first of them, so the place is put back afterwards.
+    RActiveVerse place = ActiveVerse;
+    RadioButtonALL->setChecked(true);
+    ActiveVerse = place;
+    RenderChapter();
+    position = FindBookInList();
+    if (position == 0) return;
+  }
+  SelectRowQuietly(*ListBoxBook, position - 1);
+  RenderChapter();
+  SelectRowQuietly(*ListBoxCh, ActiveVerse.Chapter - 1);
+  SelectVerseLine();
+}
+
+// The last item with the book's title: with a title given to two books it
+// is the later one's.
+int TMainForm::FindBookInList() {
+  QString title = ToQString(CurrentTitles()[ActiveVerse.Book]);
+  int position = 0;
+  for (int row = 0; row < ListBoxBook->count(); ++row)
+    if (ListBoxBook->item(row)->text() == title) position = row + 1;
+  return position;
+}
+
+// Every verse paragraph begins with a space, the verse number and a space.
+void TMainForm::SelectVerseLine() {
+  RichEditBible->SetHideSelection(false);
+  QString key = " " + QString::number(ActiveVerse.Verse) + " ";
+  for (int line = 0; line < RichEditBible->LineCount(); ++line) {
+    if (!RichEditBible->LineText(line).startsWith(key)) continue;
+    int first = RichEditBible->LineIndex(line);
+    RichEditBible->SetSel(first, first + 1);
+    RichEditBible->HideCaret();
+  }
+}
+
+}  // namespace solvane

@@ -1,0 +1,68 @@
+// The Search command: the dialog, then the search of the current module
+// with its progress on the status bar, and the results on the Search page.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include "app/UnitMain.h"
+#include "app/Windows.h"
+#include "library/Shelf.h"
+#include "library/pages/RtfDocument.h"
+#include "library/search/SearchPage.h"
+#include "platform/LoadRtfIntoView.h"
+#include "platform/QtText.h"
+#include "search/UnitSearch.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+namespace {
+
+// The hourglass over a control while a command runs, however it ends.
+class TBusyCursor {
+ public:
+  explicit TBusyCursor(QWidget* widget) : widget_(widget), before_(widget->cursor()) {
+    widget_->setCursor(Qt::WaitCursor);
+  }
+  ~TBusyCursor() { widget_->setCursor(before_); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+ private:
+  QWidget* widget_;
+  QCursor before_;
+};
+
+}  // namespace
+
+void TMainForm::ToolButtonSearchClick() {
+  if (Shelf->Count() == 0) return;
+  TSearchForm& form = *Windows.SearchForm;
+  // Text is Unicode here: the edit needs the module's face, not its charset.
+  QFont font = form.Edit->font();
+  font.setFamily(ToQString(CurrentModuleFont().Name));
+  form.Edit->setFont(font);
+  if (Dialogs().RunModal(form) == QDialog::Accepted) RunSearch(form.Edit->text());
+}
+
+void TMainForm::RunSearch(const QString& query) {
+  QLabel* status = StatusPanels[2];
+  status->clear();
+  TSearchPage page;
+  {
+    TBusyCursor busy(ActiveRichEdit()->viewport());
+    // The search holds the event loop; only the status bar shows it going on.
+    page = BuildSearchPage(ToUtf16View(query), Windows.SearchForm->Options(), [&](int count) {
+      status->setText(ToQString(SearchStatusText(count)));
+      StatusBar->repaint();
+    });
+    status->setText(ToQString(page.StatusText));
+    LoadRtfIntoView(page.Document, *RichEditSearch);
+  }
+  ShowPage(kSearchPage);
+  RichEditSearch->setFocus();
+  RichEditSearch->HideCaret();
+}
+
+}  // namespace solvane
