@@ -11,7 +11,7 @@ build="$root/build/release"
 home="$root/build/home"
 
 packages=(
-  cmake g++ make pkg-config qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2
+  cmake g++ make pkg-config libicu-dev qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2
   libsword-dev sword-text-kjv sword-text-web sword-text-sparv
 )
 bible_packages=(sword-text-kjv sword-text-web sword-text-sparv)

@@ -9,7 +9,7 @@ build="$root/build"
 cores="$(nproc)"
 
 packages=(
-  cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev libqt6svg6 xvfb xauth x11-apps imagemagick xclip
   xdotool at-spi2-core dbus python3-pyatspi

@@ -18,15 +18,24 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
-    "chapter FILE BOOK CHAPTER | rtf2text RTFFILE | rtfcopy IN OUT";
+    "chapter FILE BOOK CHAPTER | search FILE [--type any|every|phrase] [--range 0-5] "
+    "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT";
 
-using TCommand = std::function<std::string(const TArguments&)>;
+// A command returns its standard output; some leave a line for standard
+// error as well.
+using TCommand = std::function<std::string(const TArguments&, std::string& err)>;
+
+template <std::string (*Command)(const TArguments&)>
+std::string WithoutStatus(const TArguments& args, std::string&) {
+  return Command(args);
+}
 
 const std::map<std::string, TCommand>& Commands() {
   static const std::map<std::string, TCommand> commands{
-      {"list", CommandList},       {"info", CommandInfo},       {"titles", CommandTitles},
-      {"books", CommandBooks},     {"chapter", CommandChapter}, {"rtf2text", CommandRtfToText},
-      {"rtfcopy", CommandRtfCopy},
+      {"list", WithoutStatus<CommandList>},          {"info", WithoutStatus<CommandInfo>},
+      {"titles", WithoutStatus<CommandTitles>},      {"books", WithoutStatus<CommandBooks>},
+      {"chapter", WithoutStatus<CommandChapter>},    {"search", CommandSearch},
+      {"rtf2text", WithoutStatus<CommandRtfToText>}, {"rtfcopy", WithoutStatus<CommandRtfCopy>},
   };
   return commands;
 }
@@ -78,7 +87,7 @@ int RunCli(const std::vector<std::string>& args, std::string& out, std::string& 
   }
   try {
     TLibrarySession session;
-    out = command->second(TArguments(args.begin() + 1, args.end()));
+    out = command->second(TArguments(args.begin() + 1, args.end()), err);
     return 0;
   } catch (const EUsage&) {
     out.clear();

@@ -6,6 +6,7 @@
 
 #include "cli/ModuleArgument.h"
 #include "library/AtomicFile.h"
+#include "library/CodePage.h"
 #include "library/ReadingFile.h"
 #include "library/Shelf.h"
 #include "library/TextFile.h"
@@ -14,6 +15,7 @@
 #include "library/Utf8.h"
 #include "library/pages/BiblePage.h"
 #include "library/pages/BookList.h"
+#include "library/search/SearchPage.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
 
@@ -61,6 +63,32 @@ TTestament TestamentArgument(const TArguments& args) {
   if (args[1] == "nt") return TTestament::NewOnly;
   if (args[1] == "all") return TTestament::All;
   throw EUsage("unknown testament: " + args[1]);
+}
+
+TSearchKind SearchKindArgument(const std::string& arg) {
+  if (arg == "any") return TSearchKind::AnyWord;
+  if (arg == "every") return TSearchKind::EveryWord;
+  if (arg == "phrase") return TSearchKind::Phrase;
+  throw EUsage("unknown search type: " + arg);
+}
+
+// The options between FILE and QUERY; the book stays 0 unless given.
+TSearchOptions SearchOptionsArgument(const TArguments& args) {
+  TSearchOptions options;
+  auto value = [&](size_t& i) -> const std::string& {
+    if (++i >= args.size() - 1) throw EUsage("missing value of " + args[i - 1]);
+    return args[i];
+  };
+  for (size_t i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == "--type") options.Kind = SearchKindArgument(value(i));
+    else if (args[i] == "--range") options.Range = DecimalArgument(value(i), 0, 5);
+    else if (args[i] == "--book")
+      options.CurrentBook = static_cast<uint8_t>(DecimalArgument(value(i), 1, kBookCount));
+    else if (args[i] == "--case") options.CaseSensitive = true;
+    else if (args[i] == "--whole") options.WholeWords = true;
+    else throw EUsage("unknown option: " + args[i]);
+  }
+  return options;
 }
 
 TRichDocument ReadDocument(const std::string& path) {
@@ -129,6 +157,17 @@ std::string CommandChapter(const TArguments& args) {
   int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
   MakeNamedModuleCurrent(args[0]);
   return BuildBiblePage(book, chapter).Document;
+}
+
+std::string CommandSearch(const TArguments& args, std::string& status) {
+  ExpectArguments(args, std::max<size_t>(args.size(), 2));  // FILE, the options, QUERY
+  TSearchOptions options = SearchOptionsArgument(args);
+  MakeNamedModuleCurrent(args[0]);
+  if (options.CurrentBook == 0)
+    options.CurrentBook = ComputeBookList(CheckedTestament(CurrentBibleRecord())).FirstBook;
+  TSearchPage page = BuildSearchPage(SystemToWide(args.back()), options);
+  status = page.StatusText;
+  return page.Document;
 }
 
 // Line breaks inside a paragraph come out as line ends, as the control

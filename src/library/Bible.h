@@ -13,6 +13,8 @@
 
 namespace solvane {
 
+struct TSearchIndex;  // library/search/SearchIndex.h
+
 constexpr int kBookCount = 86;
 constexpr int kLastOldTestamentBook = 39;
 constexpr int kLastNewTestamentBook = 66;
@@ -54,6 +56,8 @@ struct RBible {
   uint8_t TextColumn = 3;
   bool Loaded = false;
   TFileBytes Text;  // the file's bytes, which Lines point into
+  // The verse texts as searches scan them, made by the module's first search.
+  std::shared_ptr<TSearchIndex> SearchIndex;
 };
 
 void ClearBible(RBible& bible);

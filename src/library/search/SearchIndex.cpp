@@ -1,0 +1,163 @@
+#include "library/search/SearchIndex.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "library/BibleText.h"
+#include "library/Charsets.h"
+#include "library/Shelf.h"
+#include "library/TextHelpers.h"
+#include "library/TextRoutes.h"
+#include "library/Utf8.h"
+#include "library/search/SearchText.h"
+
+namespace solvane {
+
+namespace {
+
+// No unit's bytes hold 0xFF, so no occurrence runs from one verse into the next.
+constexpr char kVerseEnd = '\xFF';
+
+// A line is searched when it has at least four fields.
+bool IsSearchedLine(std::string_view line) {
+  size_t tab = 0;
+  for (int i = 0; i < 3; ++i, ++tab)
+    if ((tab = line.find('\t', tab)) == std::string_view::npos) return false;
+  return true;
+}
+
+// Compares where the lines point, not what they hold: the text a line
+// points into stays as it is while the record lives.
+bool SameLines(const TBookLines& a, const TBookLines& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+}
+
+bool IndexFits(const TSearchIndex& index, const RBible& bible) {
+  if (index.TextColumn != bible.TextColumn || index.Charset != bible.Charset ||
+      index.UnicodePlatform != UnicodePlatform)
+    return false;
+  for (size_t book = 0; book < bible.Lines.size(); ++book)
+    if (!SameLines(index.Lines[book], bible.Lines[book])) return false;
+  return true;
+}
+
+std::shared_ptr<TSearchIndex> MakeIndex(const RBible& bible) {
+  auto index = std::make_shared<TSearchIndex>();
+  index->Lines = bible.Lines;
+  index->TextColumn = bible.TextColumn;
+  index->Charset = bible.Charset;
+  index->UnicodePlatform = UnicodePlatform;
+  for (size_t book = 0; book < bible.Lines.size(); ++book) {
+    index->BookStart[book] = static_cast<uint32_t>(index->Verses.size());
+    const TBookLines& lines = bible.Lines[book];
+    for (size_t line = 0; line < lines.size(); ++line)
+      if (IsSearchedLine(lines[line]))
+        index->Verses.push_back({static_cast<uint8_t>(book), static_cast<uint32_t>(line)});
+  }
+  index->BookStart[kBookCount + 1] = static_cast<uint32_t>(index->Verses.size());
+  return index;
+}
+
+void AppendScanBytes(std::string& bytes, std::u16string_view text, bool fold) {
+  for (char16_t unit : text) AppendUtf8(bytes, fold ? FoldUnit(unit) : unit);
+}
+
+void MakeScanText(const TSearchIndex& index, const RBible& bible, bool fold, TScanText& text) {
+  std::vector<std::string_view> fields;
+  text.VerseStart.reserve(index.Verses.size() + 1);
+  for (const TVersePlace& place : index.Verses) {
+    text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
+    SplitTabs(bible.Lines[place.Book][place.Line], fields);
+    AppendScanBytes(text.Bytes, ModuleTextToWide(VerseTextField(fields, bible)), fold);
+    text.Bytes.push_back(kVerseEnd);
+  }
+  text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
+  text.Made = true;
+}
+
+size_t FindBytes(std::string_view haystack, std::string_view needle) {
+  const void* found = memmem(haystack.data(), haystack.size(), needle.data(), needle.size());
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - haystack.data())
+               : std::string_view::npos;
+}
+
+}  // namespace
+
+const TSearchIndex& CurrentSearchIndex(bool caseSensitive) {
+  RBible& bible = CurrentBibleRecord();
+  if (!bible.SearchIndex || !IndexFits(*bible.SearchIndex, bible))
+    bible.SearchIndex = MakeIndex(bible);
+  TSearchIndex& index = *bible.SearchIndex;
+  TScanText& text = caseSensitive ? index.Exact : index.Folded;
+  if (!text.Made) MakeScanText(index, bible, !caseSensitive, text);
+  return index;
+}
+
+std::string ScanBytes(std::u16string_view word) {
+  std::string bytes;
+  AppendScanBytes(bytes, word, false);
+  return bytes;
+}
+
+TCandidates::TCandidates(const TScanText& text, const std::vector<std::u16string>& words,
+                         TSearchKind kind, uint32_t endVerse)
+    : text_(text),
+      every_(kind == TSearchKind::EveryWord),
+      end_(endVerse),
+      searchedFrom_(words.size(), std::numeric_limits<uint32_t>::max()),
+      found_(words.size(), 0) {
+  for (const std::u16string& word : words) words_.push_back(ScanBytes(word));
+}
+
+uint32_t TCandidates::NextHolding(size_t word, uint32_t from) const {
+  const std::string& needle = words_[word];
+  if (from >= end_ || needle.empty()) return end_;
+  uint32_t begin = text_.VerseStart[from];
+  std::string_view rest(text_.Bytes.data() + begin, text_.VerseStart[end_] - begin);
+  size_t at = FindBytes(rest, needle);
+  if (at == std::string_view::npos) return end_;
+  auto starts = text_.VerseStart.begin();
+  return static_cast<uint32_t>(std::upper_bound(starts + from, starts + end_, begin + at) - starts -
+                               1);
+}
+
+uint32_t TCandidates::Next(uint32_t from) {
+  if (words_.empty()) return end_;
+  return every_ ? NextOfEvery(from) : NextOfAny(from);
+}
+
+// What was found for a word from one verse on holds for every verse from
+// there up to the one found.
+uint32_t TCandidates::Holding(size_t word, uint32_t from) {
+  if (from < searchedFrom_[word] || from > found_[word]) {
+    found_[word] = NextHolding(word, from);
+    searchedFrom_[word] = from;
+  }
+  return found_[word];
+}
+
+uint32_t TCandidates::NextOfAny(uint32_t from) {
+  uint32_t next = end_;
+  for (size_t word = 0; word < words_.size(); ++word) next = std::min(next, Holding(word, from));
+  return next;
+}
+
+uint32_t TCandidates::NextOfEvery(uint32_t from) {
+  for (uint32_t verse = from; verse < end_;) {
+    bool agreed = true;
+    for (size_t word = 0; word < words_.size() && verse < end_; ++word) {
+      uint32_t holding = Holding(word, verse);
+      if (holding != verse) {
+        verse = holding;
+        agreed = false;
+      }
+    }
+    if (agreed) return verse;
+  }
+  return end_;
+}
+
+}  // namespace solvane

@@ -1,0 +1,116 @@
+#include "library/search/SearchPage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "library/BibleText.h"
+#include "library/CodePage.h"
+#include "library/Language.h"
+#include "library/Shelf.h"
+#include "library/TextHelpers.h"
+#include "library/TextRoutes.h"
+#include "library/Titles.h"
+#include "library/pages/RtfDocument.h"
+#include "library/search/SearchIndex.h"
+#include "library/search/SearchRange.h"
+#include "library/search/SearchText.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr int kResultsPerRefresh = 10;
+
+// The first verse of a book; books past the last have none.
+uint32_t FirstVerseOf(const TSearchIndex& index, int book) {
+  return index.BookStart[static_cast<size_t>(std::min(book, kBookCount + 1))];
+}
+
+// The reference in navy (title, chapter and verse fields as the module
+// writes them), then the marked text in black.
+void WriteEntry(TMemoryStream& document, int book, const std::vector<std::string_view>& fields,
+                const std::u16string& markedText) {
+  std::u16string entry = u"\\f1\\cf3 " + CurrentTitles()[static_cast<size_t>(book)] + u" " +
+                         SystemToWide(fields[1]) + u":" + SystemToWide(fields[2]) + u"\\f1\\cf1  " +
+                         markedText + u"\\i0\\par\\par";
+  std::string line = WideForRtf(entry);
+  ConvertVerseMarkup(line);
+  StreamWriteLn(document, line);
+}
+
+class TSearchRun {
+ public:
+  TSearchRun(std::u16string_view query, const TSearchOptions& options,
+             const TSearchProgress& progress)
+      : options_(options),
+        progress_(progress),
+        words_(QueryWords(FoldCase(WideTrim(query), options.CaseSensitive), options.Kind)),
+        bible_(CurrentBibleRecord()),
+        index_(CurrentSearchIndex(options.CaseSensitive)) {}
+
+  TSearchPage Run() {
+    WriteRtfHeader(page_.Document);
+    int first = FirstBookOfRange(options_.Range, options_.CurrentBook);
+    int last = LastBookOfRange(options_.Range, options_.CurrentBook);
+    const TScanText& text = options_.CaseSensitive ? index_.Exact : index_.Folded;
+    TCandidates candidates(text, words_, options_.Kind, FirstVerseOf(index_, last + 1));
+    for (int book = first; book <= last; ++book) {
+      SearchBook(book, candidates);
+      Report();  // the count of ten goes on across books
+    }
+    if (page_.Count == 0) StreamWrite(page_.Document, " ");
+    WriteRtfClose(page_.Document);
+    page_.StatusText = SearchStatusText(page_.Count);
+    return std::move(page_);
+  }
+
+ private:
+  void SearchBook(int book, TCandidates& candidates) {
+    uint32_t end = FirstVerseOf(index_, book + 1);
+    for (uint32_t verse = candidates.Next(FirstVerseOf(index_, book));
+         verse < end && page_.Count < kSearchResultLimit; verse = candidates.Next(verse + 1)) {
+      if (!WriteIfMatching(index_.Verses[verse])) continue;
+      ++page_.Count;
+      if (++sinceReport_ < kResultsPerRefresh) continue;
+      sinceReport_ = 0;
+      Report();
+    }
+  }
+
+  bool WriteIfMatching(const TVersePlace& place) {
+    SplitTabs(bible_.Lines[place.Book][place.Line], fields_);
+    std::u16string text = ModuleTextToWide(VerseTextField(fields_, bible_));
+    std::u16string folded = FoldCase(text, options_.CaseSensitive);
+    TVerseMarking marking(text, folded, options_.WholeWords);
+    if (!TestVerse(words_, options_.Kind, marking)) return false;
+    WriteEntry(page_.Document, place.Book, fields_, marking.MarkedText());
+    return true;
+  }
+
+  void Report() {
+    if (progress_) progress_(page_.Count);
+  }
+
+  const TSearchOptions& options_;
+  const TSearchProgress& progress_;
+  const std::vector<std::u16string> words_;
+  const RBible& bible_;
+  const TSearchIndex& index_;
+  std::vector<std::string_view> fields_;
+  TSearchPage page_;
+  int sinceReport_ = 0;
+};
+
+}  // namespace
+
+std::string SearchStatusText(int count) {
+  return " " + std::to_string(count) + " " +
+         std::string(PickLang("verses found", "найдено стихов"));
+}
+
+TSearchPage BuildSearchPage(std::u16string_view query, const TSearchOptions& options,
+                            const TSearchProgress& progress) {
+  return TSearchRun(query, options, progress).Run();
+}
+
+}  // namespace solvane

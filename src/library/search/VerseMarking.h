@@ -1,0 +1,63 @@
+#pragma once
+// Finding the words of a query in one verse and marking them in red.
+//
+// Occurrences are looked for in the verse text as stored (folded when case
+// does not matter), never inside the verse markup tokens that the page
+// converts later ([, ], <I>, <i>, </I>, </i>, <BR>, <br>), and the
+// whole-word test looks at the verse's own neighbouring characters. All
+// words are found first and the markup is inserted once afterwards, so no
+// word meets the highlight of another: occurrences of different words
+// that overlap or touch make one highlight, and a word the query repeats
+// is marked once.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvane {
+
+enum class TSearchKind { AnyWord = 0, EveryWord = 1, Phrase = 2 };
+
+// One occurrence of word number `Word`: characters Start to End.
+struct TOccurrence {
+  size_t Start = 0;
+  size_t End = 0;
+  size_t Word = 0;
+};
+
+class TVerseMarking {
+ public:
+  // `folded` is FoldCase of `text`; both must outlive the marking.
+  TVerseMarking(std::u16string_view text, std::u16string_view folded, bool wholeWords);
+
+  // Notes the qualifying occurrences of the (folded) word; true when there
+  // was one. An empty word never occurs.
+  bool MarkWord(std::u16string_view word, size_t wordNumber);
+
+  // The verse text with every highlight wrapped in \cf2 and \cf1.
+  std::u16string MarkedText() const;
+
+ private:
+  struct TPart {
+    size_t Start = 0;
+    size_t End = 0;
+  };
+
+  bool Qualifies(size_t start, size_t end) const;
+
+  std::u16string_view text_;
+  std::u16string_view folded_;
+  bool wholeWords_;
+  std::vector<TPart> parts_;  // the text between the markup tokens
+  std::vector<TOccurrence> occurrences_;
+};
+
+// The words of a query that are looked for, folded already: each once, in
+// query order; for a phrase the whole query.
+std::vector<std::u16string> QueryWords(std::u16string_view preparedQuery, TSearchKind kind);
+
+// Marks the words in the verse; true when it matches: Every word wants all
+// of them, Any word and Phrase one. A query without words matches nothing.
+bool TestVerse(const std::vector<std::u16string>& words, TSearchKind kind, TVerseMarking& verse);
+
+}  // namespace solvane
