@@ -1,0 +1,167 @@
+// The Search command from the keyboard to the results, and a press on a
+// result's reference that opens its verse on the Bible page.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <array>
+
+#include "WindowTest.h"
+#include "library/ActiveVerse.h"
+#include "search/UnitSearch.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane::test {
+namespace {
+
+constexpr char kModule[] =
+    "#name\tKing James\r\n"
+    "1\t1\t1\tIn the beginning God created the heaven and the earth.\r\n"
+    "1\t1\t2\tAnd the earth was without form.\r\n"
+    "1\t2\t1\tThus the heavens were finished.\r\n"
+    "1\t2\t7\tAnd the LORD God formed man.\r\n"
+    "40\t1\t1\tThe book of the generation of Jesus Christ.\r\n"
+    "40\t3\t16\tAnd Jesus, when he was baptized, went up straightway.\r\n";
+
+class SearchTest : public TWindowTest {
+ protected:
+  TMainForm& StartShown(const char* module = kModule) {
+    home.WriteModule("kjv.txt", module);
+    TMainForm& form = Start();
+    form.resize(900, 600);
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return form;
+  }
+
+  // Ctrl+F, the query typed into the dialog, and Search.
+  void Search(const QString& query) {
+    dialogs->OnModal = [query](QDialog& form) {
+      auto* edit = form.findChild<QLineEdit*>("Edit");
+      edit->clear();
+      QTest::keyClicks(edit, query);
+    };
+    QTest::keyClick(Windows.MainForm, Qt::Key_F, Qt::ControlModifier);
+  }
+
+  // A press on the reference of the result entry at `paragraph`.
+  void PressReference(int paragraph, Qt::MouseButton button = Qt::LeftButton) {
+    auto& results = Control<TSuperRichEdit>("RichEditSearch");
+    QTextCursor cursor(results.document()->findBlockByNumber(paragraph));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+    QPoint point = results.cursorRect(cursor).center();
+    QTest::mouseMove(results.viewport(), point);
+    QTest::mousePress(results.viewport(), button, {}, point);
+    QTest::mouseRelease(results.viewport(), button, {}, point);
+  }
+
+  QString Panel(int index) {
+    return Control<QLabel>(("StatusPanel" + std::to_string(index)).c_str()).text();
+  }
+  QString Selected(const char* list) { return Control<QListWidget>(list).currentItem()->text(); }
+  int Page() { return Control<QTabWidget>("PageControl").currentIndex(); }
+};
+
+TEST_F(SearchTest, CtrlFSearchesAndShowsTheResultsOnTheSearchPage) {
+  StartShown();
+  Search("earth");
+  EXPECT_EQ(dialogs->ModalForms, QStringList({"SearchForm"}));
+  EXPECT_EQ(Page(), kSearchPage);
+  EXPECT_EQ(Panel(2), " 2 verses found");
+  auto& results = Control<TSuperRichEdit>("RichEditSearch");
+  EXPECT_TRUE(results.hasFocus());
+  EXPECT_TRUE(results.Text().startsWith(
+      "Genesis 1:1 In the beginning God created the heaven and the earth.\r\r"
+      "Genesis 1:2 And the earth was without form."));
+  // The Bible page and the place being read stay as they were.
+  EXPECT_EQ(ActiveVerse.Book, 1);
+  EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().startsWith(" 1 In the beginning"));
+}
+
+TEST_F(SearchTest, TheDialogOpensInTheModulesFontAndCancelSearchesNothing) {
+  home.WriteUnitsIni("[Kjv.txt]\r\nDefaultFont=0\r\nFontName=Liberation Serif\r\nFontSize=14\r\n");
+  StartShown();
+  dialogs->ModalResults = {QDialog::Rejected};
+  Search("earth");
+  EXPECT_EQ(Windows.SearchForm->Edit->font().family(), "Liberation Serif");
+  EXPECT_EQ(Page(), kBiblePage);
+  EXPECT_EQ(Panel(2), "");
+}
+
+TEST_F(SearchTest, WithoutModulesCtrlFOpensNothing) {
+  TMainForm& form = Start();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Search("earth");
+  EXPECT_TRUE(dialogs->ModalForms.isEmpty());
+}
+
+TEST_F(SearchTest, APressOnAReferenceOpensItsVerse) {
+  StartShown();
+  Search("formed");
+  ASSERT_EQ(Panel(2), " 1 verses found");
+  PressReference(0);
+  EXPECT_EQ(Page(), kBiblePage);
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
+            (std::array<uint8_t, 3>{1, 2, 7}));
+  EXPECT_EQ(Selected("ListBoxBook"), "Genesis");
+  EXPECT_EQ(Selected("ListBoxCh"), "2");
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  EXPECT_TRUE(bible.Text().startsWith(" 1 Thus the heavens"));
+  int start = 0, end = 0;
+  bible.GetSel(start, end);
+  EXPECT_EQ(bible.LineFromChar(start), 1) << "the line of verse 7";
+  EXPECT_EQ(end - start, 1);
+}
+
+TEST_F(SearchTest, AReferenceTheFilterHidesSwitchesItToAllAndARightPressJumpsToo) {
+  StartShown();
+  Control<QRadioButton>("RadioButtonOT").click();
+  ASSERT_EQ(Control<QListWidget>("ListBoxBook").count(), 1);
+  Search("Jesus");
+  ASSERT_EQ(Panel(2), " 2 verses found");
+  PressReference(2, Qt::RightButton);
+  Control<QMenu>("PopupMenu").close();
+  EXPECT_TRUE(Control<QRadioButton>("RadioButtonALL").isChecked());
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
+            (std::array<uint8_t, 3>{40, 3, 16}));
+  EXPECT_EQ(Selected("ListBoxBook"), "Matthew");
+  EXPECT_EQ(Selected("ListBoxCh"), "3");
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").SelText(), " ");
+}
+
+TEST_F(SearchTest, APressOnTheTextOfAResultJumpsNowhere) {
+  StartShown();
+  Search("earth");
+  auto& results = Control<TSuperRichEdit>("RichEditSearch");
+  QTextCursor cursor(results.document()->findBlockByNumber(0));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, results.cursorRect(cursor).center());
+  EXPECT_EQ(Page(), kSearchPage);
+  EXPECT_EQ(ActiveVerse.Verse, 1);
+}
+
+// Results of an earlier module name a book the module now shown lacks.
+TEST_F(SearchTest, AReferenceToABookTheModuleLacksShowsAnEmptyChapter) {
+  home.WriteModule("ot.txt", "#name\tOld only\r\n1\t1\t1\tOnly the Old Testament.\r\n");
+  StartShown();
+  Search("Jesus");
+  Control<QMenu>("miBibles").actions().at(1)->trigger();
+  ASSERT_TRUE(Control<QRadioButton>("RadioButtonOT").isChecked());
+  Control<QTabWidget>("PageControl").setCurrentIndex(kSearchPage);
+  PressReference(0);
+  EXPECT_TRUE(Control<QRadioButton>("RadioButtonALL").isChecked());
+  EXPECT_EQ(ActiveVerse.Book, 40);
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").Text(), "");
+  EXPECT_EQ(Selected("ListBoxBook"), "Genesis");
+}
+
+}  // namespace
+}  // namespace solvane::test
