@@ -91,6 +91,9 @@ void TMainForm::CreateRichEdits() {
     page.Edit->setReadOnly(page.ReadOnly);
     page.Edit->LinkMode = page.LinkMode;
   }
+  RichEditBible->OnMouseUp = Guarded([this](auto... mouse) { RichEditBibleMouseUp(mouse...); });
+  for (TSuperRichEdit* edit : {RichEditSearch, RichEditCompare, RichEditNotes})
+    edit->OnMouseUp = Guarded([this](auto... mouse) { RichEditCommonMouseUp(mouse...); });
   // The loading label shows over the Compare page's text.
   StaticTextLoading->raise();
 }

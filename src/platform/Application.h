@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <stdexcept>
+#include <type_traits>
 
 namespace solvane {
 
@@ -35,10 +36,18 @@ void RunHandler(Handler&& handler) {
   }
 }
 
-// A handler for a signal, run under the general error handler.
+// A handler for a signal or a control's event, run under the general error
+// handler. It takes the arguments of the signal or event, or none.
 template <typename Handler>
 auto Guarded(Handler handler) {
-  return [handler](auto&&...) { RunHandler(handler); };
+  return [handler](auto&&... arguments) {
+    RunHandler([&] {
+      if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)&...>)
+        handler(arguments...);
+      else
+        handler();
+    });
+  };
 }
 
 }  // namespace solvane

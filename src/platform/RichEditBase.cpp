@@ -80,11 +80,23 @@ TRichEditBase::TRichEditBase(QWidget* parent)
 }
 
 void TRichEditBase::NotifySelectionChange() {
+  if (quietSelection_ > 0) return;
   QTextCursor cursor = textCursor();
   QPoint selection(cursor.anchor(), cursor.position());
   if (selection == lastSelection_) return;
   lastSelection_ = selection;
   if (OnSelectionChange) OnSelectionChange();
+}
+
+void TRichEditBase::MoveSelectionQuietly(const std::function<void()>& moves) {
+  {
+    struct TQuiet {
+      int& Depth;
+      ~TQuiet() { --Depth; }
+    } quiet{++quietSelection_};
+    moves();
+  }
+  NotifySelectionChange();
 }
 
 // --- streams and files -----------------------------------------------------
@@ -343,19 +355,32 @@ void TRichEditBase::HideCaret() { setCursorWidth(0); }
 
 // --- events ----------------------------------------------------------------
 
+void TRichEditBase::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) {
+  if (OnMouseDown) OnMouseDown(button, shift, point);
+}
+
+void TRichEditBase::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) {
+  if (OnMouseUp) OnMouseUp(button, shift, point);
+}
+
+void TRichEditBase::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
+                              QPoint point) {
+  if (OnMouseMove) OnMouseMove(buttons, shift, point);
+}
+
 void TRichEditBase::mousePressEvent(QMouseEvent* event) {
   QTextEdit::mousePressEvent(event);
-  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+  MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TRichEditBase::mouseReleaseEvent(QMouseEvent* event) {
   QTextEdit::mouseReleaseEvent(event);
-  if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
+  MouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TRichEditBase::mouseMoveEvent(QMouseEvent* event) {
   QTextEdit::mouseMoveEvent(event);
-  if (OnMouseMove) OnMouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+  MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
 }
 
 void TRichEditBase::keyPressEvent(QKeyEvent* event) {

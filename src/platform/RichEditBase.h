@@ -101,6 +101,11 @@ class TRichEditBase : public QTextEdit {
   void ScrollToTop();
   void HideCaret();
 
+  // Runs `moves`, which may move the selection many times, and reports only
+  // the selection they leave, once: the window must not follow every step
+  // of a probe that reads colours by moving the caret.
+  void MoveSelectionQuietly(const std::function<void()>& moves);
+
   // Events, in the terms of the old control. OnKeyPress may change the
   // character; setting it to 0 consumes the key.
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseDown;
@@ -111,6 +116,13 @@ class TRichEditBase : public QTextEdit {
   std::function<void(char16_t& key)> OnKeyPress;
 
  protected:
+  // The mouse as the old control's methods saw it: each runs after Qt has
+  // handled the event, so the caret already stands where the click put it,
+  // and raises the matching event. A subclass adds its own steps around them.
+  virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
+  virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
+  virtual void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint point);
+
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -137,6 +149,7 @@ class TRichEditBase : public QTextEdit {
   bool hideSelection_ = true;
   QRect formattingRect_;  // empty: the whole client area
   QPoint lastSelection_;  // anchor and position last reported
+  int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
 };
 
 }  // namespace solvane

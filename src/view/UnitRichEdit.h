@@ -1,7 +1,10 @@
 #pragma once
-// The rich edit of the four pages. In link mode a click on a reference
-// reports the reference's text.
+// The rich edit of the four pages. While read-only it keeps its caret
+// hidden. In link mode navy text acts as a link: the pointer turns into a
+// hand over it, and a press reports the whole navy run in LinkText before
+// the press handler runs.
 
+#include <QCursor>
 #include <QString>
 
 #include "platform/RichEditBase.h"
@@ -12,10 +15,31 @@ class TSuperRichEdit : public TRichEditBase {
   Q_OBJECT
 
  public:
-  using TRichEditBase::TRichEditBase;
+  explicit TSuperRichEdit(QWidget* parent = nullptr);
 
   bool LinkMode = false;
-  QString LinkText;
+  QString LinkText;  // the navy run under the last press; emptied by every press
+
+  // Colours are read by moving the caret: an empty selection has the colour
+  // of the character before the caret, or after it at a paragraph's start,
+  // where every navy run of the pages begins.
+  bool SelectionIsNavy() const;
+  bool NavyAt(int position);  // places the caret at `position` first
+
+ protected:
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;
+  void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint point) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowPointerFor(QPoint point);
+  void CaptureLinkAt(QPoint point);
+  bool PointerIsHand() const;
+  void HideCaretIfReadOnly();
+
+  const QCursor defaultCursor_;  // the viewport's own, shown off links
 };
 
 }  // namespace solvane

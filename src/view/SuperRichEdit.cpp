@@ -1,0 +1,101 @@
+#include <QEvent>
+
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+namespace {
+
+// Verse numbers and references: colour 3 of every page document.
+const QColor kLinkColour(0, 0, 128);
+
+}  // namespace
+
+TSuperRichEdit::TSuperRichEdit(QWidget* parent)
+    : TRichEditBase(parent), defaultCursor_(viewport()->cursor()) {
+  // The right button opens the window's own menu on its release; Qt's
+  // standard menu would take the press first.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+bool TSuperRichEdit::SelectionIsNavy() const { return SelAttributes().Colour == kLinkColour; }
+
+bool TSuperRichEdit::NavyAt(int position) {
+  SetSel(position, position);
+  return SelectionIsNavy();
+}
+
+// --- the caret of a read-only page -------------------------------------------
+
+void TSuperRichEdit::HideCaretIfReadOnly() {
+  if (isReadOnly()) HideCaret();
+}
+
+void TSuperRichEdit::showEvent(QShowEvent* event) {
+  TRichEditBase::showEvent(event);
+  HideCaretIfReadOnly();
+}
+
+void TSuperRichEdit::changeEvent(QEvent* event) {
+  TRichEditBase::changeEvent(event);
+  if (event->type() == QEvent::ReadOnlyChange) HideCaretIfReadOnly();
+}
+
+// --- links -------------------------------------------------------------------
+
+bool TSuperRichEdit::PointerIsHand() const {
+  return viewport()->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The probe moves the caret to the character under the pointer; the
+// selection is hidden meanwhile so that the move never shows.
+void TSuperRichEdit::ShowPointerFor(QPoint point) {
+  MoveSelectionQuietly([&] {
+    SetHideSelection(true);
+    bool navy = NavyAt(CharFromPos(point));
+    viewport()->setCursor(navy ? QCursor(Qt::PointingHandCursor) : defaultCursor_);
+    SetHideSelection(false);
+  });
+}
+
+// Selects the navy run around the character under the pointer, keeps its
+// text and leaves the caret at its start.
+void TSuperRichEdit::CaptureLinkAt(QPoint point) {
+  MoveSelectionQuietly([&] {
+    int position = CharFromPos(point);
+    if (!NavyAt(position)) return;
+    int start = position;
+    while (start > 0 && NavyAt(start - 1)) --start;
+    int end = position;
+    int last = static_cast<int>(Text().size());
+    while (end < last && NavyAt(end + 1)) ++end;
+    SetSel(start, end);
+    LinkText = SelText();
+    SetSel(start, start);
+  });
+}
+
+// --- mouse -------------------------------------------------------------------
+
+void TSuperRichEdit::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
+                               QPoint point) {
+  if (LinkMode && SelLength() == 0) ShowPointerFor(point);
+  TRichEditBase::MouseMove(buttons, shift, point);
+  HideCaretIfReadOnly();
+}
+
+void TSuperRichEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                               QPoint point) {
+  LinkText.clear();
+  if (LinkMode && PointerIsHand()) CaptureLinkAt(point);
+  TRichEditBase::MouseDown(button, shift, point);
+  HideCaretIfReadOnly();
+}
+
+void TSuperRichEdit::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) {
+  TRichEditBase::MouseUp(button, shift, point);
+  if (LinkMode) viewport()->setCursor(defaultCursor_);
+  HideCaretIfReadOnly();
+}
+
+}  // namespace solvane
