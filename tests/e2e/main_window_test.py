@@ -142,6 +142,35 @@ def reading_a_chapter(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def searching_and_opening_a_result(desktop, program, folder):
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    write_whole_bible(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.key("ctrl+f")
+    dialog = window.find_window(pyatspi.ROLE_DIALOG, "Bible Search")
+    window.click(window.find_in(dialog, pyatspi.ROLE_TEXT))
+    window.type_text("chapter 20 verse 25:")
+    window.key_only("Return")
+    count = wait_for("the count on the status bar",
+                     lambda: window.find_label_ending("verses found"), STEP_TIMEOUT)
+    # Verse 25 of every chapter 20, and of every chapter of Proverbs (book 20).
+    check(count.name == " 85 verses found", f'the status bar reads "{count.name}"')
+    results = window.find(pyatspi.ROLE_TEXT, "Search")
+    lines = window.text(results).split("\n")
+    check(lines[0].startswith("Genesis 20:25 Book 1 chapter 20 verse 25:"),
+          f"the Search page begins {lines[0][:50]!r}")
+
+    entry = window.text(results).index("Deuteronomy 20:25")
+    window.click_text(results, entry + 3)
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Deuteronomy 20 on the Bible page",
+             lambda: window.text(page).startswith(" 1 Book 5 chapter 20 verse 1:"), STEP_TIMEOUT)
+    close_with_exit_shortcut(window)
+
+
 def english_session_switches_to_russian(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     window = start_window(desktop, program, home, "en_US.UTF-8")
@@ -181,6 +210,7 @@ CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
     "ReadingAChapter": reading_a_chapter,
+    "SearchingAndOpeningAResult": searching_and_opening_a_result,
 }
 
 

@@ -65,6 +65,45 @@ class MainWindow:
         text = accessible.queryText()
         return text.getText(0, text.characterCount)
 
+    @staticmethod
+    def find_in(accessible, role):
+        found = pyatspi.findDescendant(accessible, lambda a: a.getRole() == role)
+        check(found is not None, f'"{accessible.name}" holds no {pyatspi.Role(role)}')
+        return found
+
+    def find_window(self, role, title):
+        """Another window of the program, such as a dialog, once it shows;
+        the blanks around its caption do not count."""
+        def shown_window():
+            for application in _children(pyatspi.Registry.getDesktop(0)):
+                if application.get_process_id() != self.process.pid:
+                    continue
+                for window in _children(application, role):
+                    if window.name.strip() == title and _shown(window):
+                        return window
+            return None
+        return wait_for(f'the window "{title}"', shown_window, STEP_TIMEOUT)
+
+    def find_label_ending(self, ending):
+        return pyatspi.findDescendant(
+            self.frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.endswith(ending))
+
+    def click_text(self, accessible, offset):
+        """Clicks the character at `offset` of a text control."""
+        box = accessible.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        _xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2),
+                 "click", "1")
+
+    @staticmethod
+    def type_text(text):
+        """Types into the control that has the keyboard focus."""
+        _xdotool("type", "--delay", "20", text)
+
+    @staticmethod
+    def key_only(keys):
+        """Presses keys in the window that has the focus."""
+        _xdotool("key", keys)
+
     def list_item(self, list_name, text):
         for item in _children(self.find(pyatspi.ROLE_LIST, list_name)):
             if item.name == text:
