@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
-    "chapter FILE BOOK CHAPTER | search FILE [--type any|every|phrase] [--range 0-5] "
+    "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | search FILE [--type "
+    "any|every|phrase] [--range 0-5] "
     "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT";
 
 // A command returns its standard output; some leave a line for standard
@@ -32,10 +33,15 @@ std::string WithoutStatus(const TArguments& args, std::string&) {
 
 const std::map<std::string, TCommand>& Commands() {
   static const std::map<std::string, TCommand> commands{
-      {"list", WithoutStatus<CommandList>},          {"info", WithoutStatus<CommandInfo>},
-      {"titles", WithoutStatus<CommandTitles>},      {"books", WithoutStatus<CommandBooks>},
-      {"chapter", WithoutStatus<CommandChapter>},    {"search", CommandSearch},
-      {"rtf2text", WithoutStatus<CommandRtfToText>}, {"rtfcopy", WithoutStatus<CommandRtfCopy>},
+      {"list", WithoutStatus<CommandList>},
+      {"info", WithoutStatus<CommandInfo>},
+      {"titles", WithoutStatus<CommandTitles>},
+      {"books", WithoutStatus<CommandBooks>},
+      {"chapter", WithoutStatus<CommandChapter>},
+      {"compare", WithoutStatus<CommandCompare>},
+      {"search", CommandSearch},
+      {"rtf2text", WithoutStatus<CommandRtfToText>},
+      {"rtfcopy", WithoutStatus<CommandRtfCopy>},
   };
   return commands;
 }

@@ -15,6 +15,7 @@
 #include "library/Utf8.h"
 #include "library/pages/BiblePage.h"
 #include "library/pages/BookList.h"
+#include "library/pages/ComparePage.h"
 #include "library/search/SearchPage.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
@@ -157,6 +158,16 @@ std::string CommandChapter(const TArguments& args) {
   int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
   MakeNamedModuleCurrent(args[0]);
   return BuildBiblePage(book, chapter).Document;
+}
+
+std::string CommandCompare(const TArguments& args) {
+  ExpectArguments(args, 4);
+  RActiveVerse place{static_cast<uint8_t>(DecimalArgument(args[1], 1, kBookCount)),
+                     static_cast<uint8_t>(DecimalArgument(args[2], 1, UINT8_MAX)),
+                     static_cast<uint8_t>(DecimalArgument(args[3], 1, UINT8_MAX))};
+  MakeNamedModuleCurrent(args[0]);
+  LoadCompareModules();
+  return BuildComparePage(place);
 }
 
 std::string CommandSearch(const TArguments& args, std::string& status) {

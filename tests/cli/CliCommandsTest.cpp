@@ -128,7 +128,10 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"chapter", "Kjv.txt", "+1", "1"},
                                               {"chapter", "Kjv.txt", "1", "0x1"},
                                               {"chapter", "Kjv.txt", "1", "1a"},
-                                              {"chapter", "Kjv.txt", "", "1"}})
+                                              {"chapter", "Kjv.txt", "", "1"},
+                                              {"compare", "Kjv.txt", "1", "1"},
+                                              {"compare", "Kjv.txt", "1", "1", "0"},
+                                              {"compare", "Kjv.txt", "1", "1", "256"}})
     ExpectFailure(args, 2, "usage");
 }
 
@@ -162,9 +165,31 @@ TEST_P(CliCommandsTest, ChapterPrintsTheBiblePage) {
   ExpectOutput({"chapter", "Three.txt", "2", "255"}, header + "}\r\n");
 }
 
+// Only Rst.txt is marked: its name and its Genesis 1:1 under the heading of
+// the current module, in the program-wide font.
+TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
+  const std::string header =
+      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
+      "{\\f1 \\fcharset1 Times;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
+      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
+      "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
+      "\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs40\\ql\r\n\\f0\\cf1\\fs40\r\n";
+  ExpectOutput({"compare", "Kjv.txt", "1", "1", "1"},
+               header +
+                   "\\cf3 Genesis 1:1\\par\\par \r\n"
+                   "\\cf3 \\u1056?\\u1091?\\u1089?\\u1089?\\u1082?\\u1080?\\u1081?\\par"
+                   "\\cf1 \\u1041?\\u1099?\\u1090?\\u1080?\\u1077?\\i0\\par\\par\r\n}\r\n");
+  ExpectOutput({"compare", "Kjv.txt", "40", "1", "1"},
+               header +
+                   "\\cf3 Matthew 1:1\\par\\par \r\n"
+                   "\\cf3 \\u1056?\\u1091?\\u1089?\\u1089?\\u1082?\\u1080?\\u1081?\\par"
+                   "\\cf1 --\\i0\\par\\par\r\n}\r\n");
+}
+
 TEST_P(CliCommandsTest, UnknownModules) {
   ExpectFailure({"books", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"chapter", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"compare", "Missing.txt", "1", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "KJV.txt"}, 1, "KJV.txt");  // neither the key nor the name on disk
