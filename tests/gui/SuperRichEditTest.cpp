@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTextCursor>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaretPlaces.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane::test {
@@ -40,21 +40,12 @@ class SuperRichEditTest : public ::testing::Test {
     QCursor::setPos(edit.mapToGlobal(QPoint(edit.width() + 50, edit.height() + 50)));
   }
 
-  // The caret's place in front of `position`, in the viewport's pixels.
-  QPoint PointAt(int position) {
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(position);
-    return edit.cursorRect(cursor).center();
-  }
+  QPoint PointAt(int position) const { return test::PointAt(edit, position); }
 
   // The pointer comes to rest over `position`, with no button held.
   void MoveTo(int position) { QTest::mouseMove(edit.viewport(), PointAt(position)); }
 
-  std::pair<int, int> Selection() const {
-    int start = 0, end = 0;
-    edit.GetSel(start, end);
-    return {start, end};
-  }
+  std::pair<int, int> Selection() const { return SelectionOf(edit); }
 
   Qt::CursorShape PointerShape() const { return edit.viewport()->cursor().shape(); }
 

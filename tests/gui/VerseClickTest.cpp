@@ -2,14 +2,13 @@
 // Bible page makes it the active verse, a right click opens the pop-up menu.
 
 #include <QMenu>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextCursor>
 #include <QTimer>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaretPlaces.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/pages/BiblePage.h"
@@ -48,19 +47,6 @@ class TVerseClickTest : public TWindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     return bible;
   }
-
-  // The caret's place in front of `position`, in the viewport's pixels.
-  static QPoint PointAt(TSuperRichEdit& edit, int position) {
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(position);
-    return edit.cursorRect(cursor).center();
-  }
-
-  static std::pair<int, int> Selection(TSuperRichEdit& edit) {
-    int start = 0, end = 0;
-    edit.GetSel(start, end);
-    return {start, end};
-  }
 };
 
 TEST_F(TVerseClickTest, ALeftClickAnywhereInAVerseMakesItActiveAndSelectsItsFirstSpace) {
@@ -82,17 +68,18 @@ TEST_F(TVerseClickTest, ALeftClickAnywhereInAVerseMakesItActiveAndSelectsItsFirs
       {"at the first position of the page", 0, 1, 0},
   };
   std::vector<std::pair<int, int>> reported;
-  bible.OnSelectionChange = [&] { reported.push_back(Selection(bible)); };
+  bible.OnSelectionChange = [&] { reported.push_back(SelectionOf(bible)); };
   for (const auto& click : clicks) {
     ActiveVerse.Verse = 0;
     reported.clear();
     QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, click.Position));
     EXPECT_EQ(ActiveVerse.Verse, click.Verse) << click.Place;
     auto firstSpace = std::make_pair(click.ParagraphStart, click.ParagraphStart + 1);
-    EXPECT_EQ(Selection(bible), firstSpace) << click.Place;
+    EXPECT_EQ(SelectionOf(bible), firstSpace) << click.Place;
     EXPECT_EQ(bible.cursorWidth(), 0) << click.Place;
     // The caret where the press put it, then the verse's first space: the
     // steps of the search for the number are not reported.
+    ASSERT_FALSE(reported.empty()) << click.Place;
     EXPECT_LE(reported.size(), 2u) << click.Place;
     EXPECT_EQ(reported.back(), firstSpace) << click.Place;
   }
@@ -105,7 +92,7 @@ TEST_F(TVerseClickTest, ADragThatSelectsTextLeavesTheActiveVerse) {
   QTest::mousePress(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, verse12 + 8));
   QTest::mouseMove(bible.viewport(), PointAt(bible, verse12 + 20));
   QTest::mouseRelease(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, verse12 + 20));
-  EXPECT_EQ(Selection(bible), std::make_pair(verse12 + 8, verse12 + 20));
+  EXPECT_EQ(SelectionOf(bible), std::make_pair(verse12 + 8, verse12 + 20));
   EXPECT_EQ(ActiveVerse.Verse, 7);
 }
 
