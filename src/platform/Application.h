@@ -42,10 +42,11 @@ template <typename Handler>
 auto Guarded(Handler handler) {
   return [handler](auto&&... arguments) {
     RunHandler([&] {
-      if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)&...>)
+      if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)&...>) {
         handler(arguments...);
-      else
+      } else {
         handler();
+      }
     });
   };
 }

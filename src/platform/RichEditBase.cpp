@@ -363,8 +363,7 @@ void TRichEditBase::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
   if (OnMouseUp) OnMouseUp(button, shift, point);
 }
 
-void TRichEditBase::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
-                              QPoint point) {
+void TRichEditBase::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint point) {
   if (OnMouseMove) OnMouseMove(buttons, shift, point);
 }
 

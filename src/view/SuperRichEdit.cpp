@@ -84,8 +84,7 @@ void TSuperRichEdit::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers s
   HideCaretIfReadOnly();
 }
 
-void TSuperRichEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                               QPoint point) {
+void TSuperRichEdit::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) {
   LinkText.clear();
   if (LinkMode && PointerIsHand()) CaptureLinkAt(point);
   TRichEditBase::MouseDown(button, shift, point);

@@ -24,7 +24,6 @@ class TSuperRichEdit : public TRichEditBase {
   // of the character before the caret, or after it at a paragraph's start,
   // where every navy run of the pages begins.
   bool SelectionIsNavy() const;
-  bool NavyAt(int position);  // places the caret at `position` first
 
  protected:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;
@@ -34,6 +33,7 @@ class TSuperRichEdit : public TRichEditBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  bool NavyAt(int position);  // places the caret at `position` first
   void ShowPointerFor(QPoint point);
   void CaptureLinkAt(QPoint point);
   bool PointerIsHand() const;

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTextCursor>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CaretPlaces.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane::test {
@@ -40,15 +40,12 @@ class SuperRichEditTest : public ::testing::Test {
     QCursor::setPos(edit.mapToGlobal(QPoint(edit.width() + 50, edit.height() + 50)));
   }
 
-  // The caret's place in front of `position`, in the viewport's pixels.
-  QPoint PointAt(int position) {
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(position);
-    return edit.cursorRect(cursor).center();
-  }
+  QPoint PointAt(int position) const { return test::PointAt(edit, position); }
 
   // The pointer comes to rest over `position`, with no button held.
   void MoveTo(int position) { QTest::mouseMove(edit.viewport(), PointAt(position)); }
+
+  std::pair<int, int> Selection() const { return SelectionOf(edit); }
 
   Qt::CursorShape PointerShape() const { return edit.viewport()->cursor().shape(); }
 
@@ -80,19 +77,21 @@ TEST_F(SuperRichEditTest, WithoutLinkModeThePointerNeverChanges) {
   for (const auto& place : kPointerPlaces) {
     MoveTo(kSecondParagraph + place.Offset);
     EXPECT_EQ(PointerShape(), standard) << place.Offset;
-    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, PointAt(kSecondParagraph + place.Offset));
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {},
+                      PointAt(kSecondParagraph + place.Offset));
     EXPECT_TRUE(edit.LinkText.isEmpty()) << place.Offset;
   }
 }
 
-// What the press handler finds: the link's text and the caret at its start.
+// What the press handler finds, and what stays after the press: the
+// link's text and the caret at its start.
 TEST_F(SuperRichEditTest, APressOnNavyTextCapturesTheWholeRunBeforeThePressHandlerRuns) {
   edit.LinkMode = true;
   QString seen;
-  int start = -1, end = -1;
+  std::pair<int, int> selectionSeen;
   edit.OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
     seen = edit.LinkText;
-    edit.GetSel(start, end);
+    selectionSeen = Selection();
   };
   for (const auto& place : kPointerPlaces) {
     int position = kSecondParagraph + place.Offset;
@@ -100,10 +99,11 @@ TEST_F(SuperRichEditTest, APressOnNavyTextCapturesTheWholeRunBeforeThePressHandl
     QTest::mousePress(edit.viewport(), Qt::LeftButton, {}, PointAt(position));
     EXPECT_EQ(seen, place.Navy ? kSecondReference : QString()) << place.Offset;
     int caret = place.Navy ? kSecondParagraph : position;
-    EXPECT_EQ(std::make_pair(start, end), std::make_pair(caret, caret)) << place.Offset;
+    EXPECT_EQ(selectionSeen, std::make_pair(caret, caret)) << place.Offset;
+    EXPECT_EQ(Selection(), selectionSeen) << place.Offset;
     QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, PointAt(position));
     EXPECT_EQ(edit.LinkText, seen) << "the text lives until the next press";
-    EXPECT_EQ(edit.SelLength(), 0);
+    EXPECT_EQ(Selection(), selectionSeen) << place.Offset;
   }
 }
 
@@ -112,14 +112,10 @@ TEST_F(SuperRichEditTest, APressOnNavyTextCapturesTheWholeRunBeforeThePressHandl
 TEST_F(SuperRichEditTest, ColourProbesReportOnlyTheSelectionTheyLeave) {
   edit.LinkMode = true;
   std::vector<std::pair<int, int>> reported;
-  edit.OnSelectionChange = [&] {
-    int start = 0, end = 0;
-    edit.GetSel(start, end);
-    reported.emplace_back(start, end);
-  };
+  edit.OnSelectionChange = [&] { reported.push_back(Selection()); };
   MoveTo(kSecondParagraph + 4);
-  EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{kSecondParagraph + 4,
-                                                           kSecondParagraph + 4}}));
+  EXPECT_EQ(reported,
+            (std::vector<std::pair<int, int>>{{kSecondParagraph + 4, kSecondParagraph + 4}}));
   reported.clear();
   QTest::mousePress(edit.viewport(), Qt::LeftButton, {}, PointAt(kSecondParagraph + 4));
   ASSERT_FALSE(reported.empty());
