@@ -77,6 +77,12 @@ class TMainForm : public QMainWindow {
   int FindBookInList();
   void SelectVerseLine();
 
+  // Compare: the command and the page.
+  void ToolButtonCompareClick();
+  void miCompareClick();
+  void ShowCompare(bool ask);
+  void RenderCompare();
+
   // Pages and status panels.
   void ShowPage(int index);
   void PageControlChange();
@@ -142,6 +148,7 @@ class TMainForm : public QMainWindow {
   void PreferFont(const QString& name);
   void ChangeModule();
   void HookBibleView();
+  void LoadCompareModulesShowingLabel();
   void OpenFilteredBooks();
   void ResetNotes();
 

@@ -32,7 +32,9 @@ class TScriptedDialogs : public TPlatformDialogs {
 
   int RunModal(QDialog& form) override {
     ModalForms << form.objectName();
+    form.show();
     if (OnModal) OnModal(form);
+    form.hide();
     return Next(ModalResults, static_cast<int>(QDialog::Accepted));
   }
   TAnswer AskYesNoCancel(QWidget*, const QString& text) override {
