@@ -171,6 +171,39 @@ def searching_and_opening_a_result(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def comparing_a_verse(desktop, program, folder):
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.click(window.find(pyatspi.ROLE_PUSH_BUTTON, "Compare Options"))
+    dialog = window.find_window(pyatspi.ROLE_DIALOG, "Compare Options")
+    items = [child for child in pyatspi.findAllDescendants(
+        dialog, lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM)]
+    names = [item.name for item in items]
+    check(names == MENU_ORDER, f"the dialog lists {names}, expected {MENU_ORDER}")
+    for item in (items[0], items[2]):
+        window.click_check_box(item)
+        wait_for(f'"{item.name}" to be checked',
+                 lambda item=item: item.getState().contains(pyatspi.STATE_CHECKED), STEP_TIMEOUT)
+    window.click(window.find_in(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    page = window.find(pyatspi.ROLE_TEXT, "Compare")
+    expected = ("Genesis 1:1\n\nKing James Version\nIn the beginning God created the heaven and "
+                "the earth.\n\nWorld English Bible\nIn the beginning God created the heaven "
+                "and the earth.\n")
+    try:
+        wait_for("the verse compared on the Compare page", lambda: window.text(page) == expected,
+                 STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the page reads {window.text(page)!r}") from None
+    close_with_exit_shortcut(window)
+    units = read_ini(os.path.join(home, "units.ini"))
+    marks = {section: units[section].get("Compare") for section in units.sections()}
+    check(marks == {"Kjv.txt": "1", "Sparv.txt": "0", "Web.txt": "1"},
+          f"units.ini keeps the marks {marks}")
+
+
 def english_session_switches_to_russian(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     window = start_window(desktop, program, home, "en_US.UTF-8")
@@ -211,6 +244,7 @@ CASES = {
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
     "ReadingAChapter": reading_a_chapter,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
+    "ComparingAVerse": comparing_a_verse,
 }
 
 

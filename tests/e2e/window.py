@@ -66,9 +66,11 @@ class MainWindow:
         return text.getText(0, text.characterCount)
 
     @staticmethod
-    def find_in(accessible, role):
-        found = pyatspi.findDescendant(accessible, lambda a: a.getRole() == role)
-        check(found is not None, f'"{accessible.name}" holds no {pyatspi.Role(role)}')
+    def find_in(accessible, role, name=None):
+        """The first control of `role` in `accessible`, or the one named `name`."""
+        found = pyatspi.findDescendant(
+            accessible, lambda a: a.getRole() == role and name in (None, a.name))
+        check(found is not None, f'"{accessible.name}" holds no {pyatspi.Role(role)} {name or ""}')
         return found
 
     def find_window(self, role, title):
@@ -87,6 +89,12 @@ class MainWindow:
     def find_label_ending(self, ending):
         return pyatspi.findDescendant(
             self.frame, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name.endswith(ending))
+
+    def click_check_box(self, item):
+        """Clicks the check box at the left end of a list item."""
+        box = wait_for(f'"{item.name}" to be on the screen',
+                       lambda: _shown(item) and _screen_box(item), STEP_TIMEOUT)
+        _xdotool("mousemove", "--sync", str(box.x + 9), str(box.y + box.height // 2), "click", "1")
 
     def click_text(self, accessible, offset):
         """Clicks the character at `offset` of a text control."""
