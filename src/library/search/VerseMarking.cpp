@@ -94,10 +94,12 @@ std::u16string TVerseMarking::MarkedText() const {
   return marked;
 }
 
-std::vector<std::u16string> QueryWords(std::u16string_view preparedQuery, TSearchKind kind) {
-  if (kind == TSearchKind::Phrase) return {std::u16string(preparedQuery)};
+std::vector<std::u16string> QueryWords(std::u16string_view query, TSearchKind kind,
+                                       bool caseSensitive) {
+  std::u16string prepared = FoldCase(WideTrim(query), caseSensitive);
+  if (kind == TSearchKind::Phrase) return {prepared};
   std::vector<std::u16string> words;
-  for (std::u16string& word : SplitWords(preparedQuery))
+  for (std::u16string& word : SplitWords(prepared))
     if (std::find(words.begin(), words.end(), word) == words.end())
       words.push_back(std::move(word));
   return words;
