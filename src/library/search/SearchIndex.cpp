@@ -11,6 +11,7 @@
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
 #include "library/Utf8.h"
+#include "library/search/ByteSearch.h"
 #include "library/search/SearchText.h"
 
 namespace solvane {
@@ -76,12 +77,6 @@ void MakeScanText(const TSearchIndex& index, const RBible& bible, bool fold, TSc
   }
   text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
   text.Made = true;
-}
-
-size_t FindBytes(std::string_view haystack, std::string_view needle) {
-  const void* found = memmem(haystack.data(), haystack.size(), needle.data(), needle.size());
-  return found ? static_cast<size_t>(static_cast<const char*>(found) - haystack.data())
-               : std::string_view::npos;
 }
 
 }  // namespace
