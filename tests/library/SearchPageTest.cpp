@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "library/Titles.h"
 #include "library/Utf8.h"
 #include "library/search/SearchPage.h"
+#include "library/search/SearchText.h"
+#include "library/search/VerseMarking.h"
 #include "support/ExpectedRtf.h"
 #include "support/TempHome.h"
 
@@ -214,6 +218,64 @@ TEST_F(SearchPageTest, ASearchReadsTheLinesAsTheyAreNow) {
   EXPECT_EQ(BuildSearchPage(u"new", Options()).Count, 1);
   CurrentBibleRecord().TextColumn = 2;
   EXPECT_EQ(BuildSearchPage(u"1", Options()).Count, 1);
+}
+
+// The references of the page, "book chapter:verse", in page order.
+std::vector<std::string> ReferencesFound(const std::string& document) {
+  std::vector<std::string> references;
+  const std::string start = "\\f1\\cf3 ";
+  for (size_t at = document.find(start); at != std::string::npos;
+       at = document.find(start, at + 1)) {
+    size_t from = at + start.size();
+    references.push_back(document.substr(from, document.find("\\f1\\cf1", from) - from));
+  }
+  return references;
+}
+
+// Every verse tested on its own, as the page would test it without the
+// scan that picks the verses worth testing.
+std::vector<std::string> ReferencesOfEveryMatchingVerse(const std::vector<std::string>& verses,
+                                                        std::u16string_view query,
+                                                        const TSearchOptions& options) {
+  std::vector<std::string> references;
+  for (size_t i = 0; i < verses.size(); ++i) {
+    std::u16string text = DecodeUtf8(verses[i]);
+    std::u16string folded = FoldCase(text, options.CaseSensitive);
+    TVerseMarking marking(text, folded, options.WholeWords);
+    if (TestVerse(QueryWords(query, options.Kind, options.CaseSensitive), options.Kind, marking))
+      references.push_back("Genesis 1:" + std::to_string(i + 1));
+  }
+  return references;
+}
+
+// Short verses of a few words, some of them written in capitals, so that
+// queries find some verses and miss others in every way.
+TEST_F(SearchPageTest, TheVersesFoundAreThoseThatMatchWhenEachIsTested) {
+  const char* const kWords[] = {"ab", "Ab", "ABBA", "ba", "b", "[ab]", "<i>ba</i>", "a-b", "ëb"};
+  std::minstd_rand random(11);
+  std::vector<std::string> verses;
+  std::string lines;
+  for (int verse = 1; verse <= 300; ++verse) {
+    std::string text;
+    for (size_t n = 1 + random() % 4; n > 0; --n)
+      text += std::string(kWords[random() % std::size(kWords)]) + (random() % 3 ? " " : "");
+    verses.push_back(text);
+    lines += "1\t1\t" + std::to_string(verse) + "\t" + text + "\r\n";
+  }
+  UseModule(lines);
+  for (std::u16string_view query : {u"ab", u"ab ba", u"b ab", u"ABBA b", u"a-b ëB", u"Ab ba"}) {
+    for (TSearchKind kind : {TSearchKind::AnyWord, TSearchKind::EveryWord, TSearchKind::Phrase}) {
+      for (int flags = 0; flags < 4; ++flags) {
+        TSearchOptions options = Options();
+        options.Kind = kind;
+        options.CaseSensitive = flags & 1;
+        options.WholeWords = flags & 2;
+        EXPECT_EQ(ReferencesFound(BuildSearchPage(query, options).Document),
+                  ReferencesOfEveryMatchingVerse(verses, query, options))
+            << EncodeUtf8(query) << " kind " << static_cast<int>(kind) << " flags " << flags;
+      }
+    }
+  }
 }
 
 }  // namespace
