@@ -10,7 +10,6 @@
 #include "library/Shelf.h"
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
-#include "library/Utf8.h"
 #include "library/search/ByteSearch.h"
 #include "library/search/SearchText.h"
 
@@ -62,13 +61,43 @@ std::shared_ptr<TSearchIndex> MakeIndex(const RBible& bible) {
   return index;
 }
 
+// The bytes of UTF-8 for one unit, a surrogate taken as a code point.
+char* PutUnit(char* out, char16_t unit) {
+  if (unit < 0x80) {
+    *out++ = static_cast<char>(unit);
+  } else if (unit < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (unit >> 6));
+    *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xE0 | (unit >> 12));
+    *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+  }
+  return out;
+}
+
 void AppendScanBytes(std::string& bytes, std::u16string_view text, bool fold) {
-  for (char16_t unit : text) AppendUtf8(bytes, fold ? FoldUnit(unit) : unit);
+  constexpr size_t kMostBytesPerUnit = 3;
+  size_t size = bytes.size();
+  bytes.resize(size + kMostBytesPerUnit * text.size());
+  char* out = bytes.data() + size;
+  for (char16_t unit : text) out = PutUnit(out, fold ? FoldUnit(unit) : unit);
+  bytes.resize(static_cast<size_t>(out - bytes.data()));
+}
+
+// Enough for the scan text of most modules: a verse field's units take as
+// many bytes again, unless it holds characters beyond 16 bits.
+size_t LineBytes(const RBible& bible) {
+  size_t bytes = 0;
+  for (const TBookLines& lines : bible.Lines)
+    for (std::string_view line : lines) bytes += line.size();
+  return bytes;
 }
 
 void MakeScanText(const TSearchIndex& index, const RBible& bible, bool fold, TScanText& text) {
   std::vector<std::string_view> fields;
   text.VerseStart.reserve(index.Verses.size() + 1);
+  text.Bytes.reserve(LineBytes(bible));
   for (const TVersePlace& place : index.Verses) {
     text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
     SplitTabs(bible.Lines[place.Book][place.Line], fields);
