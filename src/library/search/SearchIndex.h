@@ -25,7 +25,9 @@ struct TVersePlace {
   uint32_t Line = 0;  // index in the book's Lines
 };
 
-// The verse texts of one flavour (folded or not) in one buffer.
+// The verse texts of one flavour (folded or not) in one buffer. Offsets fit
+// in 32 bits: a module file is at most 256 MiB, and no verse's scan bytes
+// take more than one and a half times its bytes.
 struct TScanText {
   std::string Bytes;
   std::vector<uint32_t> VerseStart;  // one per verse, then the end of the buffer
