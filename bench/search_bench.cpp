@@ -32,23 +32,25 @@ constexpr std::string_view kPhrase = "unto the people";
 std::string WithRareWord(std::string text) {
   constexpr std::string_view kReplaced = "children";
   size_t seen = 0;
-  for (size_t at = text.find(kReplaced); at != std::string::npos; at = text.find(kReplaced, at))
+  for (size_t at = text.find(kReplaced); at != std::string::npos;
+       at = text.find(kReplaced, at + 1)) {
     if (++seen % 2000 == 0) text.replace(at, kReplaced.size(), kRareWord);
-    else at += kReplaced.size();
+  }
   return text;
 }
 
 // The library started with the module loaded, and the module file's bytes,
 // for the whole run.
 struct TModule {
+  bench::TBenchHome Home{1};
+  TFileBytes Bytes;
+
   TModule() {
     WriteFileAtomically(Home.ModulePath(0), WithRareWord(bench::SyntheticModuleText(0)));
     Bytes = bench::ReadIntoOneBuffer(Home.ModulePath(0));
     LibraryStartup();
     LoadBible();
   }
-  bench::TBenchHome Home{1};
-  TFileBytes Bytes;
 };
 
 const TModule& Module() {
