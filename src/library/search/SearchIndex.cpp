@@ -97,11 +97,14 @@ size_t LineBytes(const RBible& bible) {
 void MakeScanText(const TSearchIndex& index, const RBible& bible, bool fold, TScanText& text) {
   std::vector<std::string_view> fields;
   text.VerseStart.reserve(index.Verses.size() + 1);
+  text.Pairs.reserve(index.Verses.size());
   text.Bytes.reserve(LineBytes(bible));
   for (const TVersePlace& place : index.Verses) {
-    text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
+    size_t start = text.Bytes.size();
+    text.VerseStart.push_back(static_cast<uint32_t>(start));
     SplitTabs(bible.Lines[place.Book][place.Line], fields);
     AppendScanBytes(text.Bytes, ModuleTextToWide(VerseTextField(fields, bible)), fold);
+    text.Pairs.emplace_back(std::string_view(text.Bytes).substr(start));
     text.Bytes.push_back(kVerseEnd);
   }
   text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
@@ -133,19 +136,40 @@ TCandidates::TCandidates(const TScanText& text, const std::vector<std::u16string
       end_(endVerse),
       searchedFrom_(words.size(), std::numeric_limits<uint32_t>::max()),
       found_(words.size(), 0) {
-  for (const std::u16string& word : words) words_.push_back(ScanBytes(word));
+  for (const std::u16string& word : words) {
+    std::string bytes = ScanBytes(word);
+    TBigramSet pairs(bytes);
+    words_.push_back({std::move(bytes), pairs});
+  }
 }
 
+// Most verses are ruled out by their pairs of bytes. From a verse that is
+// not, the bytes of a few dozen verses, which lie side by side in the
+// buffer, are searched in one go: a word whose pairs are everywhere then
+// costs little more than one pass over the buffer, and a frequent word is
+// found without searching far ahead. The verses among them that were ruled
+// out cannot hold the word, so a hit lies in one that was not.
 uint32_t TCandidates::NextHolding(size_t word, uint32_t from) const {
-  const std::string& needle = words_[word];
-  if (from >= end_ || needle.empty()) return end_;
-  uint32_t begin = text_.VerseStart[from];
-  std::string_view rest(text_.Bytes.data() + begin, text_.VerseStart[end_] - begin);
-  size_t at = FindBytes(rest, needle);
-  if (at == std::string_view::npos) return end_;
-  auto starts = text_.VerseStart.begin();
-  return static_cast<uint32_t>(std::upper_bound(starts + from, starts + end_, begin + at) - starts -
-                               1);
+  constexpr uint32_t kVersesPerSearch = 64;
+  const TWord& sought = words_[word];
+  if (sought.Bytes.empty()) return end_;
+  for (uint32_t verse = from; verse < end_;) {
+    if (!text_.Pairs[verse].MayHold(sought.Pairs)) {
+      ++verse;
+      continue;
+    }
+    uint32_t last = std::min(end_, verse + kVersesPerSearch);
+    uint32_t begin = text_.VerseStart[verse];
+    std::string_view run(text_.Bytes.data() + begin, text_.VerseStart[last] - begin);
+    size_t at = FindBytes(run, sought.Bytes);
+    if (at != std::string_view::npos) {
+      auto starts = text_.VerseStart.begin();
+      return static_cast<uint32_t>(std::upper_bound(starts + verse, starts + last, begin + at) -
+                                   starts - 1);
+    }
+    verse = last;
+  }
+  return end_;
 }
 
 uint32_t TCandidates::Next(uint32_t from) {

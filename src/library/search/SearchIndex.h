@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "library/Bible.h"
+#include "library/search/BigramSet.h"
 #include "library/search/VerseMarking.h"
 
 namespace solvane {
@@ -31,6 +32,7 @@ struct TVersePlace {
 struct TScanText {
   std::string Bytes;
   std::vector<uint32_t> VerseStart;  // one per verse, then the end of the buffer
+  std::vector<TBigramSet> Pairs;     // one per verse
   bool Made = false;
 };
 
@@ -69,8 +71,13 @@ class TCandidates {
   uint32_t NextOfAny(uint32_t from);
   uint32_t NextOfEvery(uint32_t from);
 
+  struct TWord {
+    std::string Bytes;
+    TBigramSet Pairs;
+  };
+
   const TScanText& text_;
-  std::vector<std::string> words_;
+  std::vector<TWord> words_;
   bool every_;
   uint32_t end_;
   std::vector<uint32_t> searchedFrom_;  // per word: the verse its last search started at
