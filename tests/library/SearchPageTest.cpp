@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "library/BibleText.h"
 #include "library/Language.h"
 #include "library/ModuleChange.h"
 #include "library/Titles.h"
@@ -208,16 +209,16 @@ TEST_F(SearchPageTest, SearchTypesAndWholeWords) {
 }
 
 // The verse texts searched are those the module holds at the search, also
-// when its lines were filed anew since the last search.
+// when its lines were filed anew since the last search, in the same number.
 TEST_F(SearchPageTest, ASearchReadsTheLinesAsTheyAreNow) {
-  UseModule("1\t1\t1\told\r\n");
+  UseModule("1\t1\t1\told\r\n40\t1\t1\tx\r\n");
   EXPECT_EQ(BuildSearchPage(u"old", Options()).Count, 1);
-  static const std::string changed = "1\t1\t1\tnew";
-  CurrentBibleRecord().Lines[1][0] = changed;
+  static const std::string reloaded = "1\t1\t1\tnew\r\n40\t1\t1\tx\r\n";
+  FileVerseLines(reloaded, CurrentBibleRecord());
   EXPECT_EQ(BuildSearchPage(u"old", Options()).Count, 0);
   EXPECT_EQ(BuildSearchPage(u"new", Options()).Count, 1);
   CurrentBibleRecord().TextColumn = 2;
-  EXPECT_EQ(BuildSearchPage(u"1", Options()).Count, 1);
+  EXPECT_EQ(BuildSearchPage(u"1", Options()).Count, 2);
 }
 
 // The references of the page, "book chapter:verse", in page order.

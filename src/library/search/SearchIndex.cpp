@@ -1,7 +1,6 @@
 #include "library/search/SearchIndex.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -10,7 +9,6 @@
 #include "library/Shelf.h"
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
-#include "library/search/ByteSearch.h"
 #include "library/search/SearchText.h"
 
 namespace solvane {
@@ -28,31 +26,42 @@ bool IsSearchedLine(std::string_view line) {
   return true;
 }
 
-// Compares where the lines point, not what they hold: the text a line
-// points into stays as it is while the record lives.
-bool SameLines(const TBookLines& a, const TBookLines& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+// A book's lines are filed once per load and never changed one by one; a
+// new load points them into a new text. So where the first and last line
+// of each book point, and how many lines it has, tell whether the lines are
+// those the index was made of, without comparing all of them.
+TBookShape ShapeOf(const TBookLines& lines) {
+  if (lines.empty()) return {};
+  return {lines.size(), lines.front(), lines.back()};
+}
+
+bool SameView(std::string_view a, std::string_view b) {
+  return a.data() == b.data() && a.size() == b.size();
 }
 
 bool IndexFits(const TSearchIndex& index, const RBible& bible) {
   if (index.TextColumn != bible.TextColumn || index.Charset != bible.Charset ||
       index.UnicodePlatform != UnicodePlatform)
     return false;
-  for (size_t book = 0; book < bible.Lines.size(); ++book)
-    if (!SameLines(index.Lines[book], bible.Lines[book])) return false;
+  for (size_t book = 0; book < bible.Lines.size(); ++book) {
+    TBookShape now = ShapeOf(bible.Lines[book]);
+    const TBookShape& then = index.Books[book];
+    if (now.Lines != then.Lines || !SameView(now.First, then.First) ||
+        !SameView(now.Last, then.Last))
+      return false;
+  }
   return true;
 }
 
 std::shared_ptr<TSearchIndex> MakeIndex(const RBible& bible) {
   auto index = std::make_shared<TSearchIndex>();
-  index->Lines = bible.Lines;
   index->TextColumn = bible.TextColumn;
   index->Charset = bible.Charset;
   index->UnicodePlatform = UnicodePlatform;
   for (size_t book = 0; book < bible.Lines.size(); ++book) {
     index->BookStart[book] = static_cast<uint32_t>(index->Verses.size());
     const TBookLines& lines = bible.Lines[book];
+    index->Books[book] = ShapeOf(lines);
     for (size_t line = 0; line < lines.size(); ++line)
       if (IsSearchedLine(lines[line]))
         index->Verses.push_back({static_cast<uint8_t>(book), static_cast<uint32_t>(line)});
@@ -108,6 +117,7 @@ void MakeScanText(const TSearchIndex& index, const RBible& bible, bool fold, TSc
     text.Bytes.push_back(kVerseEnd);
   }
   text.VerseStart.push_back(static_cast<uint32_t>(text.Bytes.size()));
+  for (char byte : text.Bytes) ++text.ByteCounts[static_cast<uint8_t>(byte)];
   text.Made = true;
 }
 
@@ -139,7 +149,8 @@ TCandidates::TCandidates(const TScanText& text, const std::vector<std::u16string
   for (const std::u16string& word : words) {
     std::string bytes = ScanBytes(word);
     TBigramSet pairs(bytes);
-    words_.push_back({std::move(bytes), pairs});
+    TProbes probes = bytes.size() < 2 ? TProbes{} : RarestProbes(bytes, text.ByteCounts);
+    words_.push_back({std::move(bytes), pairs, probes});
   }
 }
 
@@ -161,7 +172,7 @@ uint32_t TCandidates::NextHolding(size_t word, uint32_t from) const {
     uint32_t last = std::min(end_, verse + kVersesPerSearch);
     uint32_t begin = text_.VerseStart[verse];
     std::string_view run(text_.Bytes.data() + begin, text_.VerseStart[last] - begin);
-    size_t at = FindBytes(run, sought.Bytes);
+    size_t at = FindBytes(run, sought.Bytes, sought.Probes);
     if (at != std::string_view::npos) {
       auto starts = text_.VerseStart.begin();
       return static_cast<uint32_t>(std::upper_bound(starts + verse, starts + last, begin + at) -

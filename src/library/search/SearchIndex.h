@@ -16,6 +16,7 @@
 
 #include "library/Bible.h"
 #include "library/search/BigramSet.h"
+#include "library/search/ByteSearch.h"
 #include "library/search/VerseMarking.h"
 
 namespace solvane {
@@ -33,11 +34,18 @@ struct TScanText {
   std::string Bytes;
   std::vector<uint32_t> VerseStart;  // one per verse, then the end of the buffer
   std::vector<TBigramSet> Pairs;     // one per verse
+  TByteCounts ByteCounts{};
   bool Made = false;
 };
 
+// What tells a book's lines from those of another load.
+struct TBookShape {
+  size_t Lines = 0;
+  std::string_view First, Last;
+};
+
 struct TSearchIndex {
-  std::array<TBookLines, kBookCount + 1> Lines;  // the lines the index was made of
+  std::array<TBookShape, kBookCount + 1> Books;  // the lines the index was made of
   uint8_t TextColumn = 0;
   uint8_t Charset = 0;
   bool UnicodePlatform = true;
@@ -47,9 +55,9 @@ struct TSearchIndex {
   TScanText Exact;
 };
 
-// The index of the current module, made again when the module's lines or
-// the way its text is decoded have changed since it was made; its scan text
-// for the case setting is made on first use.
+// The index of the current module, made again when the module's lines were
+// filed anew or the way its text is decoded has changed since it was made;
+// its scan text for the case setting is made on first use.
 const TSearchIndex& CurrentSearchIndex(bool caseSensitive);
 
 // The text of a query word in the scan text's bytes.
@@ -74,6 +82,7 @@ class TCandidates {
   struct TWord {
     std::string Bytes;
     TBigramSet Pairs;
+    TProbes Probes;
   };
 
   const TScanText& text_;
