@@ -81,13 +81,19 @@ TSearchOptions SearchOptionsArgument(const TArguments& args) {
     return args[i];
   };
   for (size_t i = 1; i + 1 < args.size(); ++i) {
-    if (args[i] == "--type") options.Kind = SearchKindArgument(value(i));
-    else if (args[i] == "--range") options.Range = DecimalArgument(value(i), 0, 5);
-    else if (args[i] == "--book")
+    if (args[i] == "--type") {
+      options.Kind = SearchKindArgument(value(i));
+    } else if (args[i] == "--range") {
+      options.Range = DecimalArgument(value(i), 0, 5);
+    } else if (args[i] == "--book") {
       options.CurrentBook = static_cast<uint8_t>(DecimalArgument(value(i), 1, kBookCount));
-    else if (args[i] == "--case") options.CaseSensitive = true;
-    else if (args[i] == "--whole") options.WholeWords = true;
-    else throw EUsage("unknown option: " + args[i]);
+    } else if (args[i] == "--case") {
+      options.CaseSensitive = true;
+    } else if (args[i] == "--whole") {
+      options.WholeWords = true;
+    } else {
+      throw EUsage("unknown option: " + args[i]);
+    }
   }
   return options;
 }

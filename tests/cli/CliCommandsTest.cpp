@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/Cli.h"
@@ -131,7 +132,18 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"chapter", "Kjv.txt", "", "1"},
                                               {"compare", "Kjv.txt", "1", "1"},
                                               {"compare", "Kjv.txt", "1", "1", "0"},
-                                              {"compare", "Kjv.txt", "1", "1", "256"}})
+                                              {"compare", "Kjv.txt", "1", "1", "256"},
+                                              {"search"},
+                                              {"search", "Kjv.txt"},
+                                              {"search", "Kjv.txt", ""},
+                                              {"search", "Kjv.txt", "extra", "word"},
+                                              {"search", "Kjv.txt", "--bogus", "word"},
+                                              {"search", "Kjv.txt", "--type", "all", "word"},
+                                              {"search", "Kjv.txt", "--range", "6", "word"},
+                                              {"search", "Kjv.txt", "--range", "word"},
+                                              {"search", "Kjv.txt", "--book", "0", "word"},
+                                              {"search", "Kjv.txt", "--book", "87", "word"},
+                                              {"search", "Kjv.txt", "--book", "", "word"}})
     ExpectFailure(args, 2, "usage");
 }
 
@@ -151,14 +163,17 @@ TEST_P(CliCommandsTest, BooksAsTheListFillsThem) {
   for (const auto& [args, out] : cases) ExpectOutput(args, out);
 }
 
+// The frame of a page of a module with the default font of the sample home.
+const std::string kTimesPageHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
+    "{\\f1 \\fcharset1 Times;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
+    "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
+    "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
+    "\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs40\\ql\r\n";
+
 TEST_P(CliCommandsTest, ChapterPrintsTheBiblePage) {
   home.WriteModule("three.txt", kThreeBooks);
-  const std::string header =
-      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
-      "{\\f1 \\fcharset1 Times;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
-      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
-      "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
-      "\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs40\\ql\r\n";
+  const std::string& header = kTimesPageHeader;
   ExpectOutput({"chapter", "Three.txt", "40", "1"},
                header + "\\cf3  1\\cf1  forty\\i0\\par\r\n}\r\n");
   ExpectOutput({"chapter", "Three.txt", "40", "2"}, header + "}\r\n");
@@ -168,12 +183,7 @@ TEST_P(CliCommandsTest, ChapterPrintsTheBiblePage) {
 // Only Rst.txt is marked: its name and its Genesis 1:1 under the heading of
 // the current module, in the program-wide font.
 TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
-  const std::string header =
-      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
-      "{\\f1 \\fcharset1 Times;}\r\n}\r\n{\\colortbl;\r\n\\red0\\green0\\blue0;\r\n"
-      "\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
-      "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
-      "\\red255\\green0\\blue255;\r\n}\r\n\\f1\\cf1\\fs40\\ql\r\n\\f0\\cf1\\fs40\r\n";
+  const std::string header = kTimesPageHeader + "\\f0\\cf1\\fs40\r\n";
   ExpectOutput({"compare", "Kjv.txt", "1", "1", "1"},
                header +
                    "\\cf3 Genesis 1:1\\par\\par \r\n"
@@ -186,10 +196,49 @@ TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
                    "\\cf1 --\\i0\\par\\par\r\n}\r\n");
 }
 
+// The page on standard output, the status text as the last line of
+// standard error.
+TEST_P(CliCommandsTest, SearchPrintsTheSearchPage) {
+  const std::string genesis = "\\f1\\cf3 Genesis 1:1\\f1\\cf1  ";
+  const std::vector<std::tuple<TArgs, std::string, std::string>> cases{
+      {{"search", "Kjv.txt", "beginning"},
+       genesis + "In the \\cf2 beginning\\cf1  God created the heaven and the earth.\\i0\\par"
+                 "\\par\r\n",
+       " 1 verses found"},
+      {{"search", "Kjv.txt", "--whole", "--type", "any", "book words"},
+       "\\f1\\cf3 Matthew 1:1\\f1\\cf1  The \\cf2 book\\cf1  of the generation of Jesus "
+       "Christ,\\i0\\par\\par\r\n",
+       " 1 verses found"},
+      {{"search", "Kjv.txt", "--type", "phrase", "--case", "The earth"}, " ", " 0 verses found"},
+      {{"search", "Kjv.txt", "--range", "1", "--type", "every", "the earth"},
+       genesis + "In \\cf2 the\\cf1  beginning God created \\cf2 the\\cf1  heaven and "
+                 "\\cf2 the\\cf1  \\cf2 earth\\cf1 .\\i0\\par\\par\r\n"
+                 "\\f1\\cf3 Genesis 1:2\\f1\\cf1  And \\cf2 the\\cf1  \\cf2 earth\\cf1  "
+                 "was without form, and void;\\i0\\par\\par\r\n",
+       " 2 verses found"},
+      {{"search", "Kjv.txt", "--range", "5", "book"}, " ", " 0 verses found"},  // Genesis
+      {{"search", "Kjv.txt", "--range", "5", "--book", "67", "tobit"},
+       "\\f1\\cf3 Tobit 1:1\\f1\\cf1  The book of the words of \\cf2 Tobit\\cf1 ,"
+       "\\i0\\par\\par\r\n",
+       " 1 verses found"},
+      {{"search", "Web_utf8.txt", "--range", "5", "word"},  // the list opens with John
+       "\\f1\\cf3 John 1:1\\f1\\cf1  In the beginning was the \\cf2 Word\\cf1 "
+       "\\i0\\par\\par\r\n",
+       " 1 verses found"},
+  };
+  for (const auto& [args, body, status] : cases) {
+    test::TProgramResult result = Run(args);
+    EXPECT_EQ(result.Status, 0) << args.back();
+    EXPECT_EQ(result.Out, kTimesPageHeader + body + "}\r\n") << args.back();
+    EXPECT_EQ(result.Err, status + "\n") << args.back();
+  }
+}
+
 TEST_P(CliCommandsTest, UnknownModules) {
   ExpectFailure({"books", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"chapter", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"compare", "Missing.txt", "1", "1", "1"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"search", "Missing.txt", "word"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "KJV.txt"}, 1, "KJV.txt");  // neither the key nor the name on disk

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "library/Bible.h"
+#include "library/search/BigramSet.h"
+#include "library/search/ByteSearch.h"
 #include "library/search/VerseMarking.h"
 
 namespace solvane {
@@ -25,15 +27,25 @@ struct TVersePlace {
   uint32_t Line = 0;  // index in the book's Lines
 };
 
-// The verse texts of one flavour (folded or not) in one buffer.
+// The verse texts of one flavour (folded or not) in one buffer. Offsets fit
+// in 32 bits: a module file is at most 256 MiB, and no verse's scan bytes
+// take more than one and a half times its bytes.
 struct TScanText {
   std::string Bytes;
   std::vector<uint32_t> VerseStart;  // one per verse, then the end of the buffer
+  std::vector<TBigramSet> Pairs;     // one per verse
+  TByteCounts ByteCounts{};
   bool Made = false;
 };
 
+// What tells a book's lines from those of another load.
+struct TBookShape {
+  size_t Lines = 0;
+  std::string_view First, Last;
+};
+
 struct TSearchIndex {
-  std::array<TBookLines, kBookCount + 1> Lines;  // the lines the index was made of
+  std::array<TBookShape, kBookCount + 1> Books;  // the lines the index was made of
   uint8_t TextColumn = 0;
   uint8_t Charset = 0;
   bool UnicodePlatform = true;
@@ -43,9 +55,9 @@ struct TSearchIndex {
   TScanText Exact;
 };
 
-// The index of the current module, made again when the module's lines or
-// the way its text is decoded have changed since it was made; its scan text
-// for the case setting is made on first use.
+// The index of the current module, made again when the module's lines were
+// filed anew or the way its text is decoded has changed since it was made;
+// its scan text for the case setting is made on first use.
 const TSearchIndex& CurrentSearchIndex(bool caseSensitive);
 
 // The text of a query word in the scan text's bytes.
@@ -67,8 +79,14 @@ class TCandidates {
   uint32_t NextOfAny(uint32_t from);
   uint32_t NextOfEvery(uint32_t from);
 
+  struct TWord {
+    std::string Bytes;
+    TBigramSet Pairs;
+    TProbes Probes;
+  };
+
   const TScanText& text_;
-  std::vector<std::string> words_;
+  std::vector<TWord> words_;
   bool every_;
   uint32_t end_;
   std::vector<uint32_t> searchedFrom_;  // per word: the verse its last search started at

@@ -44,7 +44,7 @@ class TSearchRun {
              const TSearchProgress& progress)
       : options_(options),
         progress_(progress),
-        words_(QueryWords(FoldCase(WideTrim(query), options.CaseSensitive), options.Kind)),
+        words_(QueryWords(query, options.Kind, options.CaseSensitive)),
         bible_(CurrentBibleRecord()),
         index_(CurrentSearchIndex(options.CaseSensitive)) {}
 

@@ -12,9 +12,7 @@ std::u16string_view WideTrim(std::u16string_view text) {
   return text.substr(first, last - first);
 }
 
-char16_t FoldUnit(char16_t unit) {
-  // ASCII is most of what a module holds; ICU gives the same answer there.
-  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+char16_t FoldNonAsciiUnit(char16_t unit) {
   UChar32 lower = u_tolower(unit);
   return lower <= 0xFFFF ? static_cast<char16_t>(lower) : unit;
 }

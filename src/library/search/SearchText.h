@@ -11,10 +11,17 @@ namespace solvane {
 // The text without the characters of code 32 and below at either end.
 std::u16string_view WideTrim(std::u16string_view text);
 
-// One code unit lower-cased as the system lower-cases UTF-16 text; a unit
-// whose lower case lies outside the 16-bit range stays, so folding keeps
-// the length of every text.
-char16_t FoldUnit(char16_t unit);
+// A unit outside ASCII lower-cased as the system lower-cases UTF-16 text;
+// one whose lower case lies outside the 16-bit range stays, so folding
+// keeps the length of every text.
+char16_t FoldNonAsciiUnit(char16_t unit);
+
+// One code unit lower-cased. ASCII is most of what a module holds, and
+// the system gives the same answer there.
+inline char16_t FoldUnit(char16_t unit) {
+  if (unit >= 0x80) return FoldNonAsciiUnit(unit);
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+}
 
 // The text lower-cased unit by unit, or unchanged when case matters.
 std::u16string FoldCase(std::u16string_view text, bool caseSensitive);

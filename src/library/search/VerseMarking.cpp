@@ -15,10 +15,12 @@ constexpr std::u16string_view kMatchEnd = u"\\cf1 ";
 
 // The length of the verse markup token at `at`, or 0.
 size_t TokenLength(std::u16string_view text, size_t at) {
-  static constexpr std::array<std::u16string_view, 8> kTokens{u"[",    u"]",    u"<I>",  u"<i>",
-                                                              u"</I>", u"</i>", u"<BR>", u"<br>"};
-  for (std::u16string_view token : kTokens)
-    if (text.substr(at, token.size()) == token) return token.size();
+  static constexpr std::array<std::u16string_view, 6> kTags{u"<I>",  u"<i>",  u"</I>",
+                                                            u"</i>", u"<BR>", u"<br>"};
+  if (text[at] == u'[' || text[at] == u']') return 1;
+  if (text[at] != u'<') return 0;
+  for (std::u16string_view tag : kTags)
+    if (text.substr(at, tag.size()) == tag) return tag.size();
   return 0;
 }
 
@@ -94,10 +96,12 @@ std::u16string TVerseMarking::MarkedText() const {
   return marked;
 }
 
-std::vector<std::u16string> QueryWords(std::u16string_view preparedQuery, TSearchKind kind) {
-  if (kind == TSearchKind::Phrase) return {std::u16string(preparedQuery)};
+std::vector<std::u16string> QueryWords(std::u16string_view query, TSearchKind kind,
+                                       bool caseSensitive) {
+  std::u16string prepared = FoldCase(WideTrim(query), caseSensitive);
+  if (kind == TSearchKind::Phrase) return {prepared};
   std::vector<std::u16string> words;
-  for (std::u16string& word : SplitWords(preparedQuery))
+  for (std::u16string& word : SplitWords(prepared))
     if (std::find(words.begin(), words.end(), word) == words.end())
       words.push_back(std::move(word));
   return words;

@@ -52,9 +52,10 @@ class TVerseMarking {
   std::vector<TOccurrence> occurrences_;
 };
 
-// The words of a query that are looked for, folded already: each once, in
-// query order; for a phrase the whole query.
-std::vector<std::u16string> QueryWords(std::u16string_view preparedQuery, TSearchKind kind);
+// The words looked for, from the query as typed: trimmed and folded, each
+// word once, in query order; for a phrase the whole query.
+std::vector<std::u16string> QueryWords(std::u16string_view query, TSearchKind kind,
+                                       bool caseSensitive);
 
 // Marks the words in the verse; true when it matches: Every word wants all
 // of them, Any word and Phrase one. A query without words matches nothing.

@@ -1,0 +1,154 @@
+// Finding the words of a query in one verse and marking them.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "library/Utf8.h"
+#include "library/search/SearchText.h"
+#include "library/search/VerseMarking.h"
+
+namespace solvane {
+namespace {
+
+constexpr TSearchKind kAny = TSearchKind::AnyWord;
+constexpr TSearchKind kEvery = TSearchKind::EveryWord;
+constexpr TSearchKind kPhrase = TSearchKind::Phrase;
+
+struct TMarkingCase {
+  std::u16string query;
+  TSearchKind kind;
+  bool whole;
+  std::u16string verse;
+  std::optional<std::u16string> marked;  // nullopt: the verse does not match
+  bool caseSensitive = false;
+};
+
+std::optional<std::u16string> Marked(const TMarkingCase& c) {
+  std::u16string folded = FoldCase(c.verse, c.caseSensitive);
+  TVerseMarking marking(c.verse, folded, c.whole);
+  if (!TestVerse(QueryWords(c.query, c.kind, c.caseSensitive), c.kind, marking))
+    return std::nullopt;
+  return marking.MarkedText();
+}
+
+std::string Shown(const std::optional<std::u16string>& marked) {
+  return marked ? EncodeUtf8(*marked) : "(no match)";
+}
+
+void ExpectMarking(const std::vector<TMarkingCase>& cases) {
+  for (const TMarkingCase& c : cases)
+    EXPECT_EQ(Shown(Marked(c)), Shown(c.marked))
+        << EncodeUtf8(c.query) << " in " << EncodeUtf8(c.verse);
+}
+
+TEST(VerseMarking, OneWord) {
+  ExpectMarking({
+      {u"  love  ", kEvery, false, u"love", u"\\cf2 love\\cf1 "},
+      {u"word", kEvery, true, u"word,", u"\\cf2 word\\cf1 ,"},
+      {u"word", kEvery, true, u"word's", u"\\cf2 word\\cf1 's"},
+      {u"word", kEvery, true, u"(word)", u"(\\cf2 word\\cf1 )"},
+      {u"word", kEvery, true, u"words", std::nullopt},
+      {u"word", kEvery, true, u"sword", std::nullopt},
+      {u"word", kEvery, true, u"[word]", std::nullopt},
+      {u"word", kEvery, false, u"[word]", u"[\\cf2 word\\cf1 ]"},
+      {u"seven", kEvery, true, u"7seven", u"7\\cf2 seven\\cf1 "},
+      {u"ab", kEvery, true, u"abab", std::nullopt},
+      {u"ab", kEvery, false, u"abab", u"\\cf2 ab\\cf1 \\cf2 ab\\cf1 "},
+      {u"aa", kEvery, false, u"aaa", u"\\cf2 aa\\cf1 a"},
+      {u"LORD", kEvery, false, u"the Lord, the lord",
+       u"the \\cf2 Lord\\cf1 , the \\cf2 lord\\cf1 "},
+      {u"LORD", kEvery, false, u"the Lord", std::nullopt, true},
+      {u"Lord", kEvery, false, u"LORD Lord", u"LORD \\cf2 Lord\\cf1 ", true},
+      {u"СЛОВО", kEvery, false, u"Слово", u"\\cf2 Слово\\cf1 "},
+      {u"word", kEvery, false, u"", std::nullopt},
+  });
+}
+
+TEST(VerseMarking, PhraseAndItsWords) {
+  ExpectMarking({
+      {u"in the beginning", kPhrase, false, u"In the beginning God",
+       u"\\cf2 In the beginning\\cf1  God"},
+      {u"in the beginning", kPhrase, false, u"in  the beginning", std::nullopt},
+      {u"in  the", kPhrase, false, u"in  the", u"\\cf2 in  the\\cf1 "},
+      {u"in the beginning", kAny, false, u"in  the beginning",
+       u"\\cf2 in\\cf1   \\cf2 the\\cf1  \\cf2 beginning\\cf1 "},
+      {u"in the beginning", kEvery, true, u"in  the beginning",
+       u"\\cf2 in\\cf1   \\cf2 the\\cf1  \\cf2 beginning\\cf1 "},
+      {u"the end", kPhrase, true, u"the ending", std::nullopt},
+  });
+}
+
+TEST(VerseMarking, AnyAndEveryWord) {
+  ExpectMarking({
+      {u"love hate", kAny, false, u"love", u"\\cf2 love\\cf1 "},
+      {u"love hate", kEvery, false, u"love", std::nullopt},
+      {u"love hate", kEvery, false, u"hate and love", u"\\cf2 hate\\cf1  and \\cf2 love\\cf1 "},
+      {u"love hate", kAny, false, u"neither", std::nullopt},
+  });
+}
+
+TEST(VerseMarking, WordsInsideOtherWordsMakeOneHighlight) {
+  ExpectMarking({
+      {u"love loved", kEvery, false, u"loved", u"\\cf2 loved\\cf1 "},
+      {u"loved love", kAny, false, u"loved", u"\\cf2 loved\\cf1 "},
+      {u"love loved", kEvery, true, u"loved", std::nullopt},
+      {u"love loved", kAny, true, u"loved", u"\\cf2 loved\\cf1 "},
+      {u"ove lov", kEvery, false, u"love", u"\\cf2 love\\cf1 "},
+      {u"ab cd", kEvery, false, u"abcd", u"\\cf2 abcd\\cf1 "},
+      {u"ab ba", kEvery, false, u"abab", u"\\cf2 abab\\cf1 "},
+      {u"ab cd", kEvery, false, u"ab cd", u"\\cf2 ab\\cf1  \\cf2 cd\\cf1 "},
+  });
+}
+
+TEST(VerseMarking, ARepeatedWordIsMarkedOnce) {
+  ExpectMarking({
+      {u"love love", kEvery, false, u"love", u"\\cf2 love\\cf1 "},
+      {u"love LOVE", kEvery, true, u"my love", u"my \\cf2 love\\cf1 "},
+  });
+}
+
+TEST(VerseMarking, MarkupTokensAreNeverSearched) {
+  ExpectMarking({
+      {u"br", kEvery, false, u"a<br>b br", u"a<br>b \\cf2 br\\cf1 "},
+      {u"br", kEvery, false, u"a<BR>b", std::nullopt},
+      {u"br", kEvery, false, u"a<Br>b", u"a<\\cf2 Br\\cf1 >b"},  // not a line break
+      {u"i", kEvery, false, u"<i>it</i>", u"<i>\\cf2 i\\cf1 t</i>"},
+      {u"it", kEvery, true, u"<i>it</i>", u"<i>\\cf2 it\\cf1 </i>"},
+      {u"<i>", kEvery, false, u"<i>it</i>", std::nullopt},
+      {u"[it", kEvery, false, u"[it]", std::nullopt},
+      {u"it", kEvery, true, u"[it]", std::nullopt},  // the bracket is a word character
+      {u"a b", kPhrase, false, u"a<br>b a b", u"a<br>b \\cf2 a b\\cf1 "},
+  });
+}
+
+TEST(VerseMarking, WholeWordsLookAtTheVersesOwnNeighbours) {
+  ExpectMarking({
+      {u"god love", kEvery, true, u"God love", u"\\cf2 God\\cf1  \\cf2 love\\cf1 "},
+      {u"god love", kEvery, true, u"God loves", std::nullopt},
+      {u"the", kEvery, true, u"the-the", u"\\cf2 the\\cf1 -\\cf2 the\\cf1 "},
+  });
+}
+
+TEST(VerseMarking, AQueryOfMoreThanNinetyEightSpaces) {
+  std::u16string query, verse, marked;
+  for (int i = 0; i < 120; ++i) {
+    std::u16string word = u"w" + std::u16string(1, static_cast<char16_t>(u'a' + i / 26)) +
+                          std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+    query += word + u" ";
+    verse += (i ? u" " : u"") + word;
+    marked += (i ? u" " : u"") + (u"\\cf2 " + word + u"\\cf1 ");
+  }
+  ExpectMarking(
+      {{query, kEvery, true, verse, marked}, {query, kEvery, true, verse.substr(4), std::nullopt}});
+}
+
+TEST(VerseMarking, AQueryWithoutWordsMatchesNothing) {
+  ExpectMarking({{u"   ", kEvery, false, u"any text", std::nullopt},
+                 {u"   ", kAny, false, u"any text", std::nullopt},
+                 {u"   ", kPhrase, false, u"any text", std::nullopt}});
+}
+
+}  // namespace
+}  // namespace solvane
