@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/UnitMain.h"
+#include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
 #include "platform/Application.h"
@@ -53,7 +54,8 @@ void TMainForm::FormCreate() {
     PreferFont(face);
   LoadAppSettings();
   BuildBibleMenu();
-  miCharset->menuAction()->setVisible(false);
+  if (!UnicodePlatform) BuildEncodingMenu();
+  miCharset->menuAction()->setVisible(!UnicodePlatform);
   if (Shelf->Count() > 0) ChangeModule();
   else DisableWithoutModules();
   NotesFileName = "Untitled";
@@ -103,6 +105,7 @@ void TMainForm::CreateRichEdits() {
 // the window then shows it so, not the text of the module before.
 void TMainForm::ChangeModule() {
   RunHandler([] { MakeModuleCurrent(CurrentBible); });
+  if (!UnicodePlatform) BuildEncodingMenu();
   ShowCurrentModule();
   FillBookList();
   RenderChapter();

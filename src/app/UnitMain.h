@@ -109,6 +109,10 @@ class TMainForm : public QMainWindow {
   void SelectFont();
   void ShowHint(const QString& hint);
 
+  // The Encoding menu, shown only without a wide window interface.
+  void BuildEncodingMenu();
+  void EncodingItemClick(QAction* item);
+
   // The Bible menu.
   void BuildBibleMenu();
   void AddBibleMenuItem(int position, QMenu* parent);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace solvane {
@@ -14,9 +15,17 @@ extern bool UnicodePlatform;
 
 constexpr uint32_t kUtf8CodePage = 65001;
 
-// The code page the system uses for 8-bit text: UTF-8 here.
-constexpr uint32_t SystemAnsiCodePage() { return kUtf8CodePage; }
+constexpr uint8_t kDefaultCharset = 1;
 
+// The code page the system uses for 8-bit text: UTF-8 here. A test sets
+// another to run the program as on an older system; fixed for the process
+// otherwise.
+extern uint32_t SystemCodePage;
+inline uint32_t SystemAnsiCodePage() { return SystemCodePage; }
+
+// The code page of a character set that has one of its own.
+std::optional<uint32_t> OwnCodePage(uint8_t charset);
+// Every other set (default, symbol, OEM...) stands for the system's.
 uint32_t CharsetToCodePage(uint8_t charset);
 
 struct TEncodingRow {

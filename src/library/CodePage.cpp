@@ -14,14 +14,21 @@ namespace {
 
 std::string IconvName(uint32_t codePage) {
   switch (codePage) {
-    case kUtf8CodePage: return "UTF-8";
-    case 1361: return "JOHAB";
+    case kUtf8CodePage:
+      return "UTF-8";
+    case 1361:
+      return "JOHAB";
     // iconv knows the Mac code pages by their names only.
-    case 10000: return "MACINTOSH";
-    case 10017: return "MACUKRAINIAN";
-    case 10029: return "MAC-CENTRALEUROPE";
-    case 10079: return "MAC-IS";
-    default: return "CP" + std::to_string(codePage);
+    case 10000:
+      return "MACINTOSH";
+    case 10017:
+      return "MACUKRAINIAN";
+    case 10029:
+      return "MAC-CENTRALEUROPE";
+    case 10079:
+      return "MAC-IS";
+    default:
+      return "CP" + std::to_string(codePage);
   }
 }
 
@@ -119,8 +126,14 @@ std::u16string DecodeFromCodePage(std::string_view bytes, uint32_t codePage) {
   return out;
 }
 
-std::string WideToSystem(std::u16string_view text) { return EncodeUtf8(text); }
+std::string WideToSystem(std::u16string_view text) {
+  if (SystemCodePage == kUtf8CodePage) return EncodeUtf8(text);
+  return EncodeToCodePage(text, SystemCodePage);
+}
 
-std::u16string SystemToWide(std::string_view text) { return DecodeUtf8Lenient(text); }
+std::u16string SystemToWide(std::string_view text) {
+  if (SystemCodePage == kUtf8CodePage) return DecodeUtf8Lenient(text);
+  return DecodeFromCodePage(text, SystemCodePage);
+}
 
 }  // namespace solvane

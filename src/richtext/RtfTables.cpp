@@ -34,10 +34,11 @@ void TRtfFontTable::Begin(int32_t number, uint32_t documentCodePage) {
 
 void TRtfFontTable::SetCharset(int32_t charset) {
   if (charset < 0 || charset > 255) return;
-  // Charsets with no code page of their own (default, symbol, OEM) are read
-  // in the document's.
-  uint32_t codePage = CharsetToCodePage(static_cast<uint8_t>(charset));
-  codePage_ = codePage == SystemAnsiCodePage() ? 0 : codePage;
+  // A font of the default charset holds the system's 8-bit text, as the
+  // program writes it; the other sets with no code page of their own
+  // (symbol, OEM) are read in the document's.
+  if (charset == kDefaultCharset) codePage_ = SystemCodePage;
+  else codePage_ = OwnCodePage(static_cast<uint8_t>(charset)).value_or(0);
 }
 
 void TRtfFontTable::SetCodePage(int32_t codePage) {
@@ -85,9 +86,15 @@ void TRtfColourTable::SetComponent(TComponent component, int32_t value) {
   if (!entry_) entry_ = TRgb{};
   auto byte = static_cast<uint8_t>(std::clamp(value, 0, 255));
   switch (component) {
-    case TComponent::Red: entry_->Red = byte; break;
-    case TComponent::Green: entry_->Green = byte; break;
-    case TComponent::Blue: entry_->Blue = byte; break;
+    case TComponent::Red:
+      entry_->Red = byte;
+      break;
+    case TComponent::Green:
+      entry_->Green = byte;
+      break;
+    case TComponent::Blue:
+      entry_->Blue = byte;
+      break;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ScriptedDialogs.h"
@@ -34,11 +35,15 @@ class TWindowTest : public ::testing::Test {
     LibraryRelease();
     InstallDialogs(nullptr);
     LangRussian = false;
+    UnicodePlatform = true;
+    SystemCodePage = kUtf8CodePage;
   }
 
-  // Starts the program on the home as laid out so far.
-  TMainForm& Start() {
-    UnicodePlatform = true;
+  // Starts the program on the home as laid out so far, on this system or,
+  // with `systemCodePage`, as on one without a wide window interface.
+  TMainForm& Start(std::optional<uint32_t> systemCodePage = std::nullopt) {
+    UnicodePlatform = !systemCodePage;
+    SystemCodePage = systemCodePage.value_or(kUtf8CodePage);
     LibraryStartup();
     CreateWindows();
     return *Windows.MainForm;

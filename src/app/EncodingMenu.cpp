@@ -1,0 +1,46 @@
+// The Encoding menu of systems without a wide window interface: the
+// character set of the current module's text, one item per set.
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+
+#include "app/UnitMain.h"
+#include "library/Charsets.h"
+#include "library/Shelf.h"
+#include "library/TextHelpers.h"
+#include "library/Titles.h"
+#include "platform/Application.h"
+#include "platform/QtText.h"
+
+namespace solvane {
+
+void TMainForm::BuildEncodingMenu() {
+  miCharset->clear();
+  if (Shelf->Count() == 0) return;
+  for (const TEncodingRow& row : EncodingTable) {
+    QAction* item = miCharset->addAction(ToQString(row.Name));
+    item->setObjectName("CharsetItem" + QString::number(row.Charset));
+    item->setCheckable(true);
+    item->setChecked(row.Charset == CurrentBibleRecord().Charset);
+    connect(item, &QAction::triggered, this, Guarded([this, item] { EncodingItemClick(item); }));
+  }
+}
+
+// The item's name is its only link to its character set.
+void TMainForm::EncodingItemClick(QAction* item) {
+  std::string name = ToUtf8(item->objectName());
+  ReplaceAll(name, "CharsetItem", "");
+  RBible& bible = CurrentBibleRecord();
+  bible.Charset = static_cast<uint8_t>(MyStrToInt(name));
+  for (QAction* other : miCharset->actions()) other->setChecked(false);
+  item->setChecked(true);
+  // National titles are decoded in the module's code page.
+  if (!UnicodePlatform && !bible.DefaultTitles) {
+    LoadNationalTitles();
+    FillBookList();
+  }
+  RenderChapter();
+}
+
+}  // namespace solvane
