@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/UnitMain.h"
 #include "platform/Application.h"
@@ -56,6 +57,8 @@ void TMainForm::HookActions() {
   connect(FileExitCmd, &QAction::triggered, this, Guarded([this] { close(); }));
   connect(EditFontCmd, &QAction::triggered, this, Guarded([this] { SelectFont(); }));
   connect(SearchCmd, &QAction::triggered, this, Guarded([this] { ToolButtonSearchClick(); }));
+  connect(ToolButtonOptions, &QToolButton::clicked, this,
+          Guarded([this] { ToolButtonOptionsClick(); }));
   // Only the user's own choice of a tab: ShowPage changes the page quietly.
   connect(PageControl, &QTabWidget::currentChanged, this, Guarded([this] { PageControlChange(); }));
 }

@@ -77,6 +77,10 @@ class TMainForm : public QMainWindow {
   int FindBookInList();
   void SelectVerseLine();
 
+  // Bible Options: the dialog, then the module shown again.
+  void ToolButtonOptionsClick();
+  void miBibleOptionsClick();
+
   // Pages and status panels.
   void ShowPage(int index);
   void PageControlChange();
