@@ -59,12 +59,16 @@ QStringList TitlesLanguages() {
 
 }  // namespace
 
+// The old design's places and sizes, with the labels and check boxes
+// wider: their texts in either language must fit the fonts of this
+// desktop. The check boxes of the two groups take the width of their
+// language's text, as the old dialog's did.
 TFormBibleOptions::TFormBibleOptions(QWidget* parent) : QDialog(parent) {
   setObjectName("FormBibleOptions");
   setFixedSize(238, 242);
   CreateFontGroup();
   CreateTitlesGroup();
-  CheckBoxRightToLeft = Placed(new QCheckBox(this), "CheckBoxRightToLeft", {25, 176, 153, 17});
+  CheckBoxRightToLeft = Placed(new QCheckBox(this), "CheckBoxRightToLeft", {25, 176, 160, 17});
   CreateButtons();
   // Both boxes start unticked, so the controls of their groups start
   // disabled.
@@ -77,8 +81,8 @@ TFormBibleOptions::TFormBibleOptions(QWidget* parent) : QDialog(parent) {
 // that keeps the frame line clear of it.
 void TFormBibleOptions::CreateFontGroup() {
   GroupBox1 = Placed(new QGroupBox(QString(21, ' '), this), "GroupBox1", {8, 8, 222, 73});
-  LabelFont = Placed(new QLabel(GroupBox1), "LabelFont", {16, 23, 27, 13});
-  LabelSize = Placed(new QLabel(GroupBox1), "LabelSize", {164, 23, 26, 13});
+  LabelFont = Placed(new QLabel(GroupBox1), "LabelFont", {16, 23, 56, 14});
+  LabelSize = Placed(new QLabel(GroupBox1), "LabelSize", {164, 23, 56, 14});
   CheckBoxFont = Placed(new QCheckBox(this), "CheckBoxFont", {23, 8, 82, 17});
   ComboBoxFont = Placed(new QComboBox(this), "ComboBoxFont", {24, 48, 137, 21});
   EditSize = Placed(new QLineEdit(this), "EditSize", {173, 48, 26, 21});
@@ -89,8 +93,8 @@ void TFormBibleOptions::CreateFontGroup() {
 
 void TFormBibleOptions::CreateTitlesGroup() {
   GroupBox2 = Placed(new QGroupBox(QString(6, ' '), this), "GroupBox2", {8, 88, 222, 73});
-  LabelTitles = Placed(new QLabel(GroupBox2), "LabelTitles", {17, 22, 54, 13});
-  LabelSizeT = Placed(new QLabel(GroupBox2), "LabelSizeT", {164, 23, 26, 13});
+  LabelTitles = Placed(new QLabel(GroupBox2), "LabelTitles", {17, 22, 68, 14});
+  LabelSizeT = Placed(new QLabel(GroupBox2), "LabelSizeT", {164, 23, 56, 14});
   EditSizeT = Placed(new QLineEdit(GroupBox2), "EditSizeT", {165, 40, 26, 21});
   UpDownT =
       Placed(new TUpDown(EditSizeT, kSizeMin, kSizeMax, GroupBox2), "UpDownT", {191, 40, 15, 21});
@@ -125,9 +129,9 @@ void TFormBibleOptions::FormCreate() {
 void TFormBibleOptions::ApplyLanguage() {
   setWindowTitle(Pick(" Bible options", " Настройки"));
   CheckBoxFont->setText(Pick("Private font  ", "Особый шрифт  "));
-  CheckBoxFont->resize(LangRussian ? 98 : 82, CheckBoxFont->height());
+  CheckBoxFont->resize(LangRussian ? 132 : 106, CheckBoxFont->height());
   CheckBoxTitles->setText(Pick("National titles", "Названия книг "));
-  CheckBoxTitles->resize(LangRussian ? 99 : 88, CheckBoxTitles->height());
+  CheckBoxTitles->resize(LangRussian ? 126 : 112, CheckBoxTitles->height());
   LabelFont->setText(Pick("Font :", "Шрифт :"));
   LabelSize->setText(Pick("Size :", "Размер :"));
   LabelSizeT->setText(Pick("Size :", "Размер :"));

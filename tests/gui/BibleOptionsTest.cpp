@@ -400,8 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {" Bible options", "Private font  ", "National titles",
                                      "Right-to-left language",
                                      "Font :", "Size :", "Size :", "Language :", "Cancel", "OK"},
-                                    82,
-                                    88},
+                                    106,
+                                    112},
                       TLanguageCase{
                           true,
                           {" Настройки", "Особый шрифт  ", "Названия книг ", "С права на лево",
