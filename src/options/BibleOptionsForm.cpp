@@ -27,6 +27,14 @@ namespace {
 constexpr int kSizeMin = 0;
 constexpr int kSizeMax = 100;
 
+// The check boxes of the two groups are as wide as their language's text.
+struct TWidths {
+  int English;
+  int Russian;
+};
+constexpr TWidths kFontBoxWidths{106, 132};
+constexpr TWidths kTitlesBoxWidths{112, 126};
+
 template <typename Widget>
 Widget* Placed(Widget* widget, const char* name, QRect geometry) {
   widget->setObjectName(name);
@@ -37,6 +45,8 @@ Widget* Placed(Widget* widget, const char* name, QRect geometry) {
 QString Pick(std::string_view english, std::string_view russian) {
   return ToQString(PickLang(english, russian));
 }
+
+int Pick(TWidths widths) { return LangRussian ? widths.Russian : widths.English; }
 
 // A list that keeps its items sorted, filled once and showing no choice,
 // as the old drop-down lists were.
@@ -61,8 +71,7 @@ QStringList TitlesLanguages() {
 
 // The old design's places and sizes, with the labels and check boxes
 // wider: their texts in either language must fit the fonts of this
-// desktop. The check boxes of the two groups take the width of their
-// language's text, as the old dialog's did.
+// desktop.
 TFormBibleOptions::TFormBibleOptions(QWidget* parent) : QDialog(parent) {
   setObjectName("FormBibleOptions");
   setFixedSize(238, 242);
@@ -83,7 +92,7 @@ void TFormBibleOptions::CreateFontGroup() {
   GroupBox1 = Placed(new QGroupBox(QString(21, ' '), this), "GroupBox1", {8, 8, 222, 73});
   LabelFont = Placed(new QLabel(GroupBox1), "LabelFont", {16, 23, 56, 14});
   LabelSize = Placed(new QLabel(GroupBox1), "LabelSize", {164, 23, 56, 14});
-  CheckBoxFont = Placed(new QCheckBox(this), "CheckBoxFont", {23, 8, 82, 17});
+  CheckBoxFont = Placed(new QCheckBox(this), "CheckBoxFont", {23, 8, Pick(kFontBoxWidths), 17});
   ComboBoxFont = Placed(new QComboBox(this), "ComboBoxFont", {24, 48, 137, 21});
   EditSize = Placed(new QLineEdit(this), "EditSize", {173, 48, 26, 21});
   UpDown = Placed(new TUpDown(EditSize, kSizeMin, kSizeMax, this), "UpDown", {199, 48, 15, 21});
@@ -99,7 +108,8 @@ void TFormBibleOptions::CreateTitlesGroup() {
   UpDownT =
       Placed(new TUpDown(EditSizeT, kSizeMin, kSizeMax, GroupBox2), "UpDownT", {191, 40, 15, 21});
   UpDownT->SetPosition(1);
-  CheckBoxTitles = Placed(new QCheckBox(this), "CheckBoxTitles", {25, 88, 88, 17});
+  CheckBoxTitles =
+      Placed(new QCheckBox(this), "CheckBoxTitles", {25, 88, Pick(kTitlesBoxWidths), 17});
   ComboBoxTitles = Placed(new QComboBox(this), "ComboBoxTitles", {25, 128, 136, 21});
   connect(CheckBoxTitles, &QCheckBox::toggled, this, Guarded([this] { CheckBoxTitlesClick(); }));
 }
@@ -129,9 +139,9 @@ void TFormBibleOptions::FormCreate() {
 void TFormBibleOptions::ApplyLanguage() {
   setWindowTitle(Pick(" Bible options", " Настройки"));
   CheckBoxFont->setText(Pick("Private font  ", "Особый шрифт  "));
-  CheckBoxFont->resize(LangRussian ? 132 : 106, CheckBoxFont->height());
+  CheckBoxFont->resize(Pick(kFontBoxWidths), CheckBoxFont->height());
   CheckBoxTitles->setText(Pick("National titles", "Названия книг "));
-  CheckBoxTitles->resize(LangRussian ? 126 : 112, CheckBoxTitles->height());
+  CheckBoxTitles->resize(Pick(kTitlesBoxWidths), CheckBoxTitles->height());
   LabelFont->setText(Pick("Font :", "Шрифт :"));
   LabelSize->setText(Pick("Size :", "Размер :"));
   LabelSizeT->setText(Pick("Size :", "Размер :"));
