@@ -167,6 +167,33 @@ TEST_F(BibleOptionsTest, UntickingReturnsToTheDefaultFontAndKeepsTheFaceAndSizeF
   });
 }
 
+// Tahoma is not installed here, so it stands for a face the list lacks.
+TEST_F(BibleOptionsTest, AFaceThatIsNotInstalledLeavesTheFontListAsItWas) {
+  AddKjv();
+  AddModule("web.txt", "World English");
+  home.WriteUnitsIni(
+      "[Kjv.txt]\r\nDefaultFont=0\r\nFontName=Tahoma\r\nFontSize=14\r\n"
+      "[Web.txt]\r\nDefaultFont=0\r\nFontName=DejaVu Serif\r\nFontSize=12\r\n");
+  StartShown();
+  QStringList shown;
+  auto look = [&shown](QDialog& form) {
+    shown << In<QComboBox>(form, "ComboBoxFont").currentText();
+  };
+  dialogs->ModalResults = {QDialog::Rejected, QDialog::Rejected};
+  OpenOptions(look);
+  auto modules = Control<QMenu>("miBibles").actions();
+  modules.at(1)->trigger();
+  OpenOptions(look);
+  modules.at(0)->trigger();
+  OpenOptions([&](QDialog& form) {
+    look(form);
+    PressOK(form);
+  });
+  EXPECT_EQ(shown, QStringList({"", kFace, kFace}));
+  EXPECT_EQ(CurrentBibleRecord().FontName, kFace) << "the face the list showed";
+  EXPECT_EQ(PageFont(), std::make_pair(QString(kFace), qreal(14)));
+}
+
 TEST_F(BibleOptionsTest, RightToLeftAlignsTheBibleAndSearchPagesToTheRight) {
   AddKjv();
   StartShown();
