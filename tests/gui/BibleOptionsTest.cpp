@@ -395,9 +395,9 @@ TEST_F(BibleOptionsTest, TheListsOfferTheInstalledFontsAndTheTitlesFilesSorted) 
 
 struct TLanguageCase {
   bool Russian;
-  std::vector<QString> Texts;  // caption, the boxes, labels, Cancel, OK
   int FontBoxWidth;
   int TitlesBoxWidth;
+  std::vector<QString> Texts;  // caption, the boxes, labels, Cancel, OK
 };
 
 class BibleOptionsLanguageTest : public BibleOptionsTest,
@@ -421,20 +421,20 @@ TEST_P(BibleOptionsLanguageTest, TheDialogSpeaksTheInterfaceLanguage) {
   EXPECT_EQ(In<QCheckBox>(form, "CheckBoxTitles").width(), GetParam().TitlesBoxWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, BibleOptionsLanguageTest,
-    ::testing::Values(TLanguageCase{false,
-                                    {" Bible options", "Private font  ", "National titles",
-                                     "Right-to-left language",
-                                     "Font :", "Size :", "Size :", "Language :", "Cancel", "OK"},
-                                    106,
-                                    112},
-                      TLanguageCase{
-                          true,
-                          {" Настройки", "Особый шрифт  ", "Названия книг ", "С права на лево",
-                           "Шрифт :", "Размер :", "Размер :", "Язык :", "Отмена", "OK"},
-                          132,
-                          126}));
+const TLanguageCase kEnglish{
+    false,
+    106,
+    112,
+    {" Bible options", "Private font  ", "National titles", "Right-to-left language",
+     "Font :", "Size :", "Size :", "Language :", "Cancel", "OK"}};
+const TLanguageCase kRussian{true,
+                             132,
+                             126,
+                             {" Настройки", "Особый шрифт  ", "Названия книг ", "С права на лево",
+                              "Шрифт :", "Размер :", "Размер :", "Язык :", "Отмена", "OK"}};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BibleOptionsLanguageTest,
+                         ::testing::Values(kEnglish, kRussian));
 
 struct TIntegerCase {
   const char* Text;
