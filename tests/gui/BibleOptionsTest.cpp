@@ -362,7 +362,16 @@ TEST_F(BibleOptionsTest, TheSizeArrowsStepWhatIsTypedAndStopAtTheEndsOfTheRange)
     step("99", Qt::Key_Up, 3);
     step("1", Qt::Key_Down, 3);
     step("15", Qt::Key_Up, 0);
-    EXPECT_EQ(shown, QStringList({"100", "0", "15"}));
+    // The buttons step as the keys do; a text that is no number is stepped
+    // from the last position.
+    auto arrows = In<QWidget>(form, "UpDown").findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    shown << edit.text();
+    Type(form, "EditSize", "abc");
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    shown << edit.text();
+    EXPECT_EQ(shown, QStringList({"100", "0", "15", "16", "15"}));
   });
 }
 
