@@ -60,6 +60,8 @@ void TMainForm::HookActions() {
   connect(ToolButtonCompare, &QToolButton::clicked, this,
           Guarded([this] { ToolButtonCompareClick(); }));
   connect(miCompare, &QAction::triggered, this, Guarded([this] { miCompareClick(); }));
+  connect(ToolButtonOptions, &QToolButton::clicked, this,
+          Guarded([this] { ToolButtonOptionsClick(); }));
   // Only the user's own choice of a tab: ShowPage changes the page quietly.
   connect(PageControl, &QTabWidget::currentChanged, this, Guarded([this] { PageControlChange(); }));
 }

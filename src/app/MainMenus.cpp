@@ -104,6 +104,7 @@ void TMainForm::HookMenus() {
   connect(miEnglish, &QAction::triggered, this, Guarded([this] { miEnglishClick(); }));
   connect(miRussian, &QAction::triggered, this, Guarded([this] { miRussianClick(); }));
   connect(miDefaultFont, &QAction::triggered, this, Guarded([this] { SelectFont(); }));
+  connect(miBibleOptions, &QAction::triggered, this, Guarded([this] { miBibleOptionsClick(); }));
   connect(miSBPage, &QAction::triggered, this, Guarded([this] { miSBPageClick(); }));
   connect(miDownloadPage, &QAction::triggered, this, Guarded([this] { miDownloadPageClick(); }));
   connect(miHome, &QAction::triggered, this, Guarded([this] { miHomeClick(); }));

@@ -83,6 +83,10 @@ class TMainForm : public QMainWindow {
   void ShowCompare(bool ask);
   void RenderCompare();
 
+  // Bible Options: the dialog, then the module shown again.
+  void ToolButtonOptionsClick();
+  void miBibleOptionsClick();
+
   // Pages and status panels.
   void ShowPage(int index);
   void PageControlChange();

@@ -91,7 +91,7 @@ def read_ini(path):
 
 def check_setting(settings, key, expected):
     value = settings.get(key)
-    check(value == expected, f"tools.ini has {key}={value}, expected {expected}")
+    check(value == expected, f"the settings have {key}={value}, expected {expected}")
 
 
 def close_with_exit_shortcut(window):
@@ -204,6 +204,31 @@ def comparing_a_verse(desktop, program, folder):
           f"units.ini keeps the marks {marks}")
 
 
+def changing_the_bible_options(desktop, program, folder):
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: window.text(page).startswith(" 1 In the"),
+             STEP_TIMEOUT)
+    left = window.character_box(page, 0)[0]
+
+    window.click(window.item(window.open_menu("Tools"), "Bible Options"))
+    dialog = window.find_window(pyatspi.ROLE_DIALOG, "Bible options")
+    window.click(window.find_in(dialog, pyatspi.ROLE_CHECK_BOX, "Right-to-left language"))
+    window.click(window.find_in(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    # The verse is short, so right-aligned it starts far to the right.
+    wait_for("the verse right-aligned on the Bible page",
+             lambda: window.character_box(page, 0)[0] > left + 200, STEP_TIMEOUT)
+
+    close_with_exit_shortcut(window)
+    settings = read_ini(os.path.join(home, "units.ini"))["Kjv.txt"]
+    check_setting(settings, "RightToLeft", "1")
+    check_setting(settings, "DefaultFont", "1")
+
+
 def english_session_switches_to_russian(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     window = start_window(desktop, program, home, "en_US.UTF-8")
@@ -245,6 +270,7 @@ CASES = {
     "ReadingAChapter": reading_a_chapter,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
+    "ChangingTheBibleOptions": changing_the_bible_options,
 }
 
 

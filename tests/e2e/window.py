@@ -55,10 +55,7 @@ class MainWindow:
 
     def find(self, role, name):
         """The control of `role` announced as `name`, anywhere in the window."""
-        found = pyatspi.findDescendant(self.frame,
-                                       lambda a: a.getRole() == role and a.name == name)
-        check(found is not None, f'the window has no {pyatspi.Role(role)} "{name}"')
-        return found
+        return self.find_in(self.frame, role, name)
 
     @staticmethod
     def text(accessible):
@@ -96,9 +93,14 @@ class MainWindow:
                        lambda: _shown(item) and _screen_box(item), STEP_TIMEOUT)
         _xdotool("mousemove", "--sync", str(box.x + 9), str(box.y + box.height // 2), "click", "1")
 
+    @staticmethod
+    def character_box(accessible, offset):
+        """The screen box of the character at `offset` of a text control."""
+        return accessible.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+
     def click_text(self, accessible, offset):
         """Clicks the character at `offset` of a text control."""
-        box = accessible.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        box = self.character_box(accessible, offset)
         _xdotool("mousemove", "--sync", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2),
                  "click", "1")
 
