@@ -29,11 +29,11 @@ void AppendCodePoint(std::u16string& out, uint32_t code) {
   ForEachUnit(code, [&out](char16_t unit) { out.push_back(unit); });
 }
 
-// The longest escape of one unit, \\u-32768?.
+// The longest escape of one unit, \u-32768?.
 constexpr size_t kLongestEscape = 9;
 
 // Writes one unit as RTF at `out` and returns the end: itself below 128,
-// else \\uN? with N signed.
+// else \uN? with N signed.
 char* PutEscapedUnit(char* out, char16_t unit) {
   if (unit < 128) {
     *out = static_cast<char>(unit);
@@ -82,9 +82,26 @@ bool DecodeSequence(const unsigned char*& p, const unsigned char* end, uint32_t&
   return code <= 0x10FFFF;
 }
 
-}  // namespace
-
-namespace {
+// Writes EscapeForRtf(DecodeUtf8(text)) at `out` and returns its end, or
+// nullptr for text that is not UTF-8. Runs of ASCII are copied whole, and
+// the units of every other sequence are escaped as they are decoded.
+char* PutUtf8EscapedForRtf(char* out, std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  uint32_t code = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t plain = pos;
+    pos = AsciiRun(text, pos);
+    std::memcpy(out, text.data() + plain, pos - plain);
+    out += pos - plain;
+    if (pos == text.size()) break;
+    const unsigned char* p = bytes + pos;
+    if (!DecodeSequence(p, bytes + text.size(), code)) return nullptr;
+    pos = static_cast<size_t>(p - bytes);
+    ForEachUnit(code, [&out](char16_t unit) { out = PutEscapedUnit(out, unit); });
+  }
+  return out;
+}
 
 // Strict decoding gives up on the first bad sequence; lenient decoding
 // puts U+FFFD for its lead byte and goes on after it.
@@ -155,31 +172,6 @@ std::string EscapeForRtf(std::u16string_view text) {
   for (char16_t unit : text) AppendEscapedUnit(out, unit);
   return out;
 }
-
-namespace {
-
-// Writes EscapeForRtf(DecodeUtf8(text)) at `out` and returns its end, or
-// nullptr for text that is not UTF-8. Runs of ASCII are copied whole, and
-// the units of every other sequence are escaped as they are decoded.
-char* PutUtf8EscapedForRtf(char* out, std::string_view text) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  uint32_t code = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t plain = pos;
-    pos = AsciiRun(text, pos);
-    std::memcpy(out, text.data() + plain, pos - plain);
-    out += pos - plain;
-    if (pos == text.size()) break;
-    const unsigned char* p = bytes + pos;
-    if (!DecodeSequence(p, bytes + text.size(), code)) return nullptr;
-    pos = static_cast<size_t>(p - bytes);
-    ForEachUnit(code, [&out](char16_t unit) { out = PutEscapedUnit(out, unit); });
-  }
-  return out;
-}
-
-}  // namespace
 
 // No unit comes from fewer than two bytes but ASCII, which stays one byte,
 // so the escaped text is at most half the longest escape per byte.
