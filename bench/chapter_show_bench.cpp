@@ -2,8 +2,9 @@
 // into a shown rich text control and laid out, against the least a Qt
 // program must do for the same content: insert its paragraphs and formats,
 // made beforehand, with a cursor into a fresh document inside one edit
-// block, hand that to a text edit of the same size and lay it out. Then
-// the whole click, in milliseconds: the page built, loaded and painted.
+// block, give it the width of a text edit of the same size, hand it over
+// and lay it out. Then the whole click, in milliseconds: the page built,
+// loaded and painted.
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +102,7 @@ void CursorInsertsIntoFreshDocument(benchmark::State& state) {
   for (auto _ : state) {
     auto document = std::make_unique<QTextDocument>();
     InsertContent(*document, content);
+    document->setTextWidth(edit.viewport()->width());
     edit.setDocument(document.get());
     LayOut(edit);
     previous = std::move(document);  // freed outside the next hand-over
