@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,27 +13,15 @@
 
 #include "RatioReport.h"
 #include "SearchPage.h"
+#include "ShownEdit.h"
 #include "platform/LoadRtfIntoView.h"
 #include "platform/RichEditBase.h"
 
 namespace {
 
 using namespace solvane;
-
-TRichEditBase& ShownControl() {
-  static TRichEditBase* edit = [] {
-    auto* control = new TRichEditBase;
-    control->resize(800, 600);
-    control->show();
-    return control;
-  }();
-  return *edit;
-}
-
-void LayOut(TRichEditBase& edit) {
-  benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
-  benchmark::DoNotOptimize(edit.document()->pageCount());
-}
+using bench::LayOut;
+using bench::Shown;
 
 QTextCharFormat Coloured(const QColor& colour) {
   QTextCharFormat format;
@@ -65,7 +52,7 @@ void InsertSearchPage(QTextDocument& document) {
 }
 
 void CursorInsertsIntoFreshDocument(benchmark::State& state) {
-  TRichEditBase& edit = ShownControl();
+  TRichEditBase& edit = Shown<TRichEditBase>();
   std::unique_ptr<QTextDocument> previous;
   for (auto _ : state) {
     auto document = std::make_unique<QTextDocument>();
@@ -80,7 +67,7 @@ void CursorInsertsIntoFreshDocument(benchmark::State& state) {
 BENCHMARK(CursorInsertsIntoFreshDocument)->Unit(benchmark::kMillisecond);
 
 void LoadRtfIntoShownControl(benchmark::State& state) {
-  TRichEditBase& edit = ShownControl();
+  TRichEditBase& edit = Shown<TRichEditBase>();
   const std::string rtf = bench::SearchPageRtf();
   for (auto _ : state) {
     LoadRtfIntoView(rtf, edit);

@@ -79,7 +79,26 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   return ParseDecimal(text);
 }
 
-int32_t MyStrToInt(std::string_view text) { return ParseInt32(TrimBlanks(text)).value_or(0); }
+namespace {
+
+// Up to nine digits and nothing else, as nearly every number of a module
+// is: such a number fits and needs none of the general syntax.
+std::optional<int32_t> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+int32_t MyStrToInt(std::string_view text) {
+  if (std::optional<int32_t> plain = PlainDigits(text)) return *plain;
+  return ParseInt32(TrimBlanks(text)).value_or(0);
+}
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
   if (search.empty()) return;

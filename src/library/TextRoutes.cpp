@@ -14,9 +14,17 @@ uint32_t ModuleCodePage() { return CharsetToCodePage(CurrentBibleRecord().Charse
 }  // namespace
 
 std::string ModuleTextForRtf(std::string_view field) {
-  std::u16string wide = DecodeUtf8(field);
-  if (UnicodePlatform) return EscapeForRtf(wide);
-  return EncodeToCodePage(wide, ModuleCodePage());
+  std::string text;
+  AppendModuleTextForRtf(text, field);
+  return text;
+}
+
+void AppendModuleTextForRtf(std::string& out, std::string_view field) {
+  if (UnicodePlatform) {
+    AppendUtf8EscapedForRtf(out, field);
+  } else {
+    out += EncodeToCodePage(DecodeUtf8(field), ModuleCodePage());
+  }
 }
 
 std::u16string ModuleTextToWide(std::string_view field) {

@@ -8,6 +8,8 @@ namespace solvane {
 
 // A verse field of the current module, ready for an RTF body line.
 std::string ModuleTextForRtf(std::string_view field);
+// The same appended to `out`, for a page that writes many verses.
+void AppendModuleTextForRtf(std::string& out, std::string_view field);
 
 // A verse or title field of the current module as wide text for comparing
 // or for a list control.

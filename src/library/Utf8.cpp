@@ -1,6 +1,10 @@
 #include "library/Utf8.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+
+#include "library/WordAtATime.h"
 
 namespace solvane {
 
@@ -8,14 +12,54 @@ namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-void AppendCodePoint(std::u16string& out, uint32_t code) {
+// Hands the UTF-16 units of one code point to `put`: itself, or a
+// surrogate pair above U+FFFF.
+template <typename PutUnit>
+void ForEachUnit(uint32_t code, PutUnit put) {
   if (code < 0x10000) {
-    out.push_back(static_cast<char16_t>(code));
+    put(static_cast<char16_t>(code));
   } else {
     code -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    put(static_cast<char16_t>(0xD800 + (code >> 10)));
+    put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
   }
+}
+
+void AppendCodePoint(std::u16string& out, uint32_t code) {
+  ForEachUnit(code, [&out](char16_t unit) { out.push_back(unit); });
+}
+
+// The longest escape of one unit, \u-32768?.
+constexpr size_t kLongestEscape = 9;
+
+// Writes one unit as RTF at `out` and returns the end: itself below 128,
+// else \uN? with N signed.
+char* PutEscapedUnit(char* out, char16_t unit) {
+  if (unit < 128) {
+    *out = static_cast<char>(unit);
+    return out + 1;
+  }
+  *out++ = '\\';
+  *out++ = 'u';
+  out = std::to_chars(out, out + kLongestEscape - 3, static_cast<int16_t>(unit)).ptr;
+  *out = '?';
+  return out + 1;
+}
+
+void AppendEscapedUnit(std::string& out, char16_t unit) {
+  if (unit < 128) {
+    out.push_back(static_cast<char>(unit));
+    return;
+  }
+  char escape[kLongestEscape];
+  out.append(escape, PutEscapedUnit(escape, unit));
+}
+
+size_t AsciiRun(std::string_view text, size_t pos) {
+  pos = wordwise::SkipWords(text.data(), pos, text.size(),
+                            [](uint64_t word) { return !wordwise::IsAscii(word); });
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
 }
 
 // Reads the sequence at p and moves p past it. Continuation bytes after the
@@ -38,9 +82,26 @@ bool DecodeSequence(const unsigned char*& p, const unsigned char* end, uint32_t&
   return code <= 0x10FFFF;
 }
 
-}  // namespace
-
-namespace {
+// Writes EscapeForRtf(DecodeUtf8(text)) at `out` and returns its end, or
+// nullptr for text that is not UTF-8. Runs of ASCII are copied whole, and
+// the units of every other sequence are escaped as they are decoded.
+char* PutUtf8EscapedForRtf(char* out, std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  uint32_t code = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t plain = pos;
+    pos = AsciiRun(text, pos);
+    std::memcpy(out, text.data() + plain, pos - plain);
+    out += pos - plain;
+    if (pos == text.size()) break;
+    const unsigned char* p = bytes + pos;
+    if (!DecodeSequence(p, bytes + text.size(), code)) return nullptr;
+    pos = static_cast<size_t>(p - bytes);
+    ForEachUnit(code, [&out](char16_t unit) { out = PutEscapedUnit(out, unit); });
+  }
+  return out;
+}
 
 // Strict decoding gives up on the first bad sequence; lenient decoding
 // puts U+FFFD for its lead byte and goes on after it.
@@ -108,16 +169,17 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string EscapeForRtf(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char16_t unit : text) {
-    if (unit < 128) {
-      out.push_back(static_cast<char>(unit));
-    } else {
-      out += "\\u";
-      out += std::to_string(static_cast<int16_t>(unit));
-      out += '?';
-    }
-  }
+  for (char16_t unit : text) AppendEscapedUnit(out, unit);
   return out;
+}
+
+// No unit comes from fewer than two bytes but ASCII, which stays one byte,
+// so the escaped text is at most half the longest escape per byte.
+void AppendUtf8EscapedForRtf(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  out.resize(start + text.size() * kLongestEscape / 2);
+  char* end = PutUtf8EscapedForRtf(out.data() + start, text);
+  out.resize(end == nullptr ? start : static_cast<size_t>(end - out.data()));
 }
 
 }  // namespace solvane

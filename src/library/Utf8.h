@@ -29,4 +29,8 @@ void AppendUtf8(std::string& out, char32_t code);
 // 16-bit, so the result is 7-bit text.
 std::string EscapeForRtf(std::u16string_view text);
 
+// EscapeForRtf(DecodeUtf8(text)) appended to `out`, in one pass over the
+// bytes: what every verse of a page goes through.
+void AppendUtf8EscapedForRtf(std::string& out, std::string_view text);
+
 }  // namespace solvane

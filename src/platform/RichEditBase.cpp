@@ -107,6 +107,9 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   QTextDocument* old = document();
   fresh->setDefaultFont(old->defaultFont());
   bool ours = old->parent() == this;
+  // At the control's width already, the layout made on the hand-over is
+  // the one shown, not one at the document's own width that is then redone.
+  fresh->setTextWidth(viewport()->width());
   setDocument(fresh);
   if (ours) delete old;
   fresh->setModified(false);

@@ -39,6 +39,15 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
   return format;
 }
 
+QTextCharFormat CharFormatToQt(const TCharFormat& format) {
+  QTextCharFormat qt;
+  if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
+  qt.setFontPointSize(format.HalfPoints / 2.0);
+  if (format.Colour) qt.setForeground(ToQColor(*format.Colour));
+  SetCharStyle(qt, format.Bold, format.Italic, format.Underline, format.Strikeout);
+  return qt;
+}
+
 Qt::Alignment AlignmentToQt(TAlignment alignment) {
   switch (alignment) {
     case TAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
@@ -60,16 +69,6 @@ namespace {
 
 constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
 
-QTextCharFormat ToQt(const TCharFormat& format) {
-  QTextCharFormat qt;
-  if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
-  qt.setFontPointSize(format.HalfPoints / 2.0);
-  if (format.Colour)
-    qt.setForeground(ToQColor(*format.Colour));
-  SetCharStyle(qt, format.Bold, format.Italic, format.Underline, format.Strikeout);
-  return qt;
-}
-
 // Text of a fragment without object replacement characters, which stand
 // for images the model does not keep.
 std::u16string FragmentText(const QString& text) {
@@ -84,7 +83,7 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
   // Each distinct format is made in Qt's terms once, not once for each run.
   std::vector<QTextCharFormat> formats;
   formats.reserve(model.Formats().size());
-  for (const TCharFormat& format : model.Formats()) formats.push_back(ToQt(format));
+  for (const TCharFormat& format : model.Formats()) formats.push_back(CharFormatToQt(format));
   auto* document = new QTextDocument(parent);
   document->setUndoRedoEnabled(false);  // loading is not an edit to undo
   QTextCursor cursor(document);

@@ -24,6 +24,9 @@ TAlignment AlignmentFromQt(Qt::Alignment alignment);
 // Sets the four style properties of a Qt format.
 void SetCharStyle(QTextCharFormat& format, bool bold, bool italic, bool underline, bool strikeout);
 
+// A model format in Qt's terms.
+QTextCharFormat CharFormatToQt(const TCharFormat& format);
+
 // A Qt format in the model's terms; what it leaves open comes from `fallback`.
 TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
 

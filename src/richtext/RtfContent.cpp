@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "library/CodePage.h"
-#include "richtext/WordAtATime.h"
+#include "library/WordAtATime.h"
 
 namespace solvane {
 

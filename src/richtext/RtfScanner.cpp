@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "library/TextHelpers.h"
-#include "richtext/WordAtATime.h"
+#include "library/WordAtATime.h"
 
 namespace solvane {
 

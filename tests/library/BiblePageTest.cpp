@@ -15,7 +15,8 @@ namespace {
 using test::TLibraryTest;
 
 // Genesis: chapters 1, 2 and 5, chapter 1 stored in two runs, a part
-// verse, and a chapter field of 256 that reads as chapter 0.
+// verse, a verse field with markup, and a chapter field of 256 that reads
+// as chapter 0.
 const char kModule[] =
     "#name\tM\r\n"
     "1\t1\t1\tIn the beginning\r\n"
@@ -23,6 +24,7 @@ const char kModule[] =
     "1\t2\t1\tsecond\r\n"
     "1\t1\t3\tand [it was] good<br>so\r\n"
     "1\t5\t12a\tpart\r\n"
+    "1\t5\t13<i>-\t-x--y\r\n"
     "1\t256\t1\twrapped\r\n"
     "1\t1\t4\r\n"
     "2\t7\t1\texodus\r\n";
@@ -55,7 +57,9 @@ TEST_F(BiblePageTest, DocumentOfEachChapter) {
        "\\cf3  3\\cf1  and \\cf4\\i it was\\cf1\\i0  good\\par so\\i0\\par\r\n"},
       {1, 2, "\\cf3  1\\cf1  second\\i0\\par\r\n"},
       {1, 3, ""},
-      {1, 5, "\\cf3  12a\\cf1  part\\i0\\par\r\n"},
+      {1, 5,
+       "\\cf3  12a\\cf1  part\\i0\\par\r\n"
+       "\\cf3  13\\cf4\\i -\\cf1  -x-y\\i0\\par\r\n"},
       {1, 256 % 256, "\\cf3  1\\cf1  wrapped\\i0\\par\r\n"},
       {3, 1, ""},
   };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "library/pages/RtfDocument.h"
 #include "support/ExpectedRtf.h"
 #include "support/TempHome.h"
@@ -70,6 +73,29 @@ TEST(ConvertVerseMarkup, ReplacesEveryTagInOrder) {
     ConvertVerseMarkup(line);
     EXPECT_EQ(line, c.converted) << c.line;
   }
+}
+
+// Text is searched for tags eight bytes at a time, then byte by byte: a tag
+// is found at every place in a word, across two words and in the last part
+// word, and a near-tag or a plain dash does not stop the search for good.
+TEST(ConvertVerseMarkup, FindsATagAtEveryPlaceOfTheText) {
+  const std::pair<std::string, std::string> tags[] = {
+      {"[", "\\cf4\\i "}, {"</i>", "\\cf1\\i0 "}, {"--", "-"},
+      {"<BR>", "\\par "}, {"<b>", "<b>"},         {"-", "-"},
+  };
+  for (const auto& [tag, rtf] : tags) {
+    for (size_t before = 0; before <= 17; ++before) {
+      std::string line = std::string(before, 'a') + tag + "bcdefghij]";
+      ConvertVerseMarkup(line);
+      EXPECT_EQ(line, std::string(before, 'a') + rtf + "bcdefghij\\cf1\\i0 ") << tag << before;
+    }
+  }
+}
+
+TEST(ConvertVerseMarkup, AppendsAfterWhatTheStreamHolds) {
+  TMemoryStream stream = "\\cf3  ";
+  AppendConvertedMarkup(stream, "1<i>a");
+  EXPECT_EQ(stream, "\\cf3  1\\cf4\\i a");
 }
 
 }  // namespace

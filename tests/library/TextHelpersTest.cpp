@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TIntCase{" 42 ", 42}, TIntCase{"-7", -7}, TIntCase{"+7", 7},
                       TIntCase{"$1F", 31}, TIntCase{"$1f", 31}, TIntCase{"0x1F", 31},
                       TIntCase{"0X1f", 31}, TIntCase{"0x0", 0}, TIntCase{"$0", 0},
-                      TIntCase{"007", 7}, TIntCase{"2147483647", 2147483647},
+                      TIntCase{"007", 7}, TIntCase{"999999999", 999999999},
+                      TIntCase{"0000000012", 12}, TIntCase{"2147483647", 2147483647},
                       TIntCase{"-2147483648", -2147483647 - 1},
                       // Blanks are every byte up to 32, control bytes and NUL included.
                       TIntCase{"\t\r\n5\x01\x1f", 5}, TIntCase{"4\0"s, 4},

@@ -101,6 +101,26 @@ TEST(EscapeForRtfTest, EscapesEveryUnitFromOneHundredTwentyEight) {
   for (const TEscapeCase& c : cases) EXPECT_EQ(EscapeForRtf(c.Wide), c.Rtf) << c.Rtf;
 }
 
+// The one-pass route must give what decoding and then escaping gives, with
+// each sequence at every place of the eight-byte words it is read in, and
+// after what the output already holds, which a malformed text leaves alone.
+TEST(AppendUtf8EscapedForRtfTest, EscapesWhatDecodingWouldGive) {
+  // ASCII alone; two bytes; three, with a negative escape; a surrogate
+  // pair; an overlong '<', written as itself; then four malformed texts.
+  for (const std::string& sequence :
+       {""s, "\xD0\x96"s, "\xEF\xBF\xBF"s, "\xF0\x9F\x98\x80"s, "\xC1\xBC"s, "\xD0"s, "\xD0Z"s,
+        "\x80"s, "\xF5\x80\x80\x80"s}) {
+    for (size_t before = 0; before <= 17; ++before) {
+      for (const std::string& after : {""s, "z"s, "0123456789"s}) {
+        std::string text = std::string(before, 'a') + sequence + after;
+        std::string out = "kept";
+        AppendUtf8EscapedForRtf(out, text);
+        EXPECT_EQ(out, "kept" + EscapeForRtf(DecodeUtf8(text))) << text;
+      }
+    }
+  }
+}
+
 TEST(EscapeForRtfTest, TheResultIsSevenBitText) {
   std::u16string all;
   for (char32_t unit = 0; unit <= 0xFFFF; ++unit) all.push_back(static_cast<char16_t>(unit));

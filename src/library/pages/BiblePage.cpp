@@ -14,24 +14,37 @@ namespace solvane {
 
 namespace {
 
+// Where the next tab at or after `from` is, past the end when there is
+// none. The fields before the text are a few digits long, too short to pay
+// for a library search.
+size_t NextTab(std::string_view line, size_t from) {
+  while (from < line.size() && line[from] != '\t') ++from;
+  return from;
+}
+
 // The chapter field of a line with four fields or more, found without
 // splitting the rest: most lines of a book belong to other chapters.
 std::optional<std::string_view> ChapterField(std::string_view line) {
-  size_t first = line.find('\t');
-  size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
-  size_t third = second == std::string_view::npos ? second : line.find('\t', second + 1);
-  if (third == std::string_view::npos) return std::nullopt;
-  return TrimBlanks(line.substr(first + 1, second - first - 1));
+  size_t first = NextTab(line, 0);
+  size_t second = NextTab(line, first + 1);
+  if (NextTab(line, second + 1) >= line.size()) return std::nullopt;
+  return line.substr(first + 1, second - first - 1);
 }
 
 // The chapter is kept in one byte, as the place being read keeps it.
 int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt(field)); }
 
-void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text) {
-  std::string line =
-      "\\cf3  " + std::string(verse) + "\\cf1  " + ModuleTextForRtf(text) + "\\i0\\par";
-  ConvertVerseMarkup(line);
-  StreamWriteLn(stream, line);
+// Written piece by piece into the page: each piece is converted on its own,
+// as no tag can reach across the control words between them.
+void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
+                std::string& scratch) {
+  StreamWrite(stream, "\\cf3  ");
+  AppendConvertedMarkup(stream, verse);
+  StreamWrite(stream, "\\cf1  ");
+  scratch.clear();
+  AppendModuleTextForRtf(scratch, text);
+  AppendConvertedMarkup(stream, scratch);
+  StreamWriteLn(stream, "\\i0\\par");
 }
 
 }  // namespace
@@ -41,13 +54,14 @@ TBiblePage BuildBiblePage(int book, int chapter) {
   TBiblePage page;
   WriteRtfHeader(page.Document);
   std::vector<std::string_view> fields;
+  std::string text;
   for (std::string_view line : bible.Lines[static_cast<size_t>(book)]) {
     std::optional<std::string_view> chapterField = ChapterField(line);
     if (!chapterField) continue;
     int lineChapter = LineChapter(*chapterField);
     if (lineChapter == chapter) {
       SplitTabs(line, fields);
-      WriteVerse(page.Document, fields[2], VerseTextField(fields, bible));
+      WriteVerse(page.Document, fields[2], VerseTextField(fields, bible), text);
     }
     if (lineChapter > page.HighestChapter) page.HighestChapter = lineChapter;
   }

@@ -1,11 +1,13 @@
 #include "library/pages/RtfDocument.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "library/Shelf.h"
-#include "library/TextHelpers.h"
+#include "library/WordAtATime.h"
 
 namespace solvane {
 
@@ -39,19 +41,73 @@ void WriteRtfHeader(TMemoryStream& stream) {
 
 void WriteRtfClose(TMemoryStream& stream) { StreamWriteLn(stream, "}"); }
 
+namespace {
+
+struct TMarkup {
+  std::string_view Tag;
+  std::string_view Rtf;
+};
+
+constexpr std::array<TMarkup, 9> kMarkup{{
+    {"[", "\\cf4\\i "},
+    {"]", "\\cf1\\i0 "},
+    {"<I>", "\\cf4\\i "},
+    {"<i>", "\\cf4\\i "},
+    {"</I>", "\\cf1\\i0 "},
+    {"</i>", "\\cf1\\i0 "},
+    {"--", "-"},
+    {"<BR>", "\\par "},
+    {"<br>", "\\par "},
+}};
+
+// Every tag starts with one of these; most verses hold none of them.
+bool MayStartTag(char c) { return c == '[' || c == ']' || c == '<' || c == '-'; }
+
+bool MayHoldTag(uint64_t word) {
+  return wordwise::HasByte(word, '[') || wordwise::HasByte(word, ']') ||
+         wordwise::HasByte(word, '<') || wordwise::HasByte(word, '-');
+}
+
+// The position of the first byte from `pos` that may start a tag.
+size_t NextTagStart(std::string_view text, size_t pos) {
+  pos = wordwise::SkipWords(text.data(), pos, text.size(), MayHoldTag);
+  while (pos < text.size() && !MayStartTag(text[pos])) ++pos;
+  return pos;
+}
+
+const TMarkup* TagAt(std::string_view text) {
+  for (const TMarkup& markup : kMarkup)
+    if (text.starts_with(markup.Tag)) return &markup;
+  return nullptr;
+}
+
+}  // namespace
+
+// One pass from left to right gives what replacing each tag in turn over
+// the whole text would: no two tags overlap, and no replacement holds or
+// completes a tag.
+void AppendConvertedMarkup(TMemoryStream& stream, std::string_view text) {
+  size_t plain = 0;
+  size_t i = NextTagStart(text, 0);
+  while (i < text.size()) {
+    const TMarkup* markup = TagAt(text.substr(i));
+    if (markup == nullptr) {
+      i = NextTagStart(text, i + 1);
+      continue;
+    }
+    StreamWrite(stream, text.substr(plain, i - plain));
+    StreamWrite(stream, markup->Rtf);
+    plain = i + markup->Tag.size();
+    i = NextTagStart(text, plain);
+  }
+  StreamWrite(stream, text.substr(plain));
+}
+
 void ConvertVerseMarkup(std::string& line) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kReplacements{{
-      {"[", "\\cf4\\i "},
-      {"]", "\\cf1\\i0 "},
-      {"<I>", "\\cf4\\i "},
-      {"<i>", "\\cf4\\i "},
-      {"</I>", "\\cf1\\i0 "},
-      {"</i>", "\\cf1\\i0 "},
-      {"--", "-"},
-      {"<BR>", "\\par "},
-      {"<br>", "\\par "},
-  }};
-  for (const auto& [found, replacement] : kReplacements) ReplaceAll(line, found, replacement);
+  std::string converted;
+  converted.reserve(line.size());
+  AppendConvertedMarkup(converted, line);
+  line = std::move(converted);
 }
 
 }  // namespace solvane

@@ -4,6 +4,7 @@
 // conversion of the markup found in module text.
 
 #include <string>
+#include <string_view>
 
 #include "library/Font.h"
 #include "library/MemoryStream.h"
@@ -24,5 +25,7 @@ void WriteRtfClose(TMemoryStream& stream);
 
 // Brackets and <i> tags to green italics, "--" to "-", <br> to a paragraph.
 void ConvertVerseMarkup(std::string& line);
+// The same conversion of `text`, appended to the stream.
+void AppendConvertedMarkup(TMemoryStream& stream, std::string_view text);
 
 }  // namespace solvane

@@ -1,7 +1,7 @@
 #pragma once
-// Looking at text eight bytes at a time: most RTF is plain ASCII text
-// between a few control words, and a byte-by-byte loop over it is the
-// reader's largest cost.
+// Looking at text eight bytes at a time: most RTF and most module text is
+// plain ASCII between a few bytes that need work, and a byte-by-byte loop
+// over it is the largest cost of the RTF reader and of the Bible page.
 
 #include <bit>
 #include <cstdint>
@@ -29,6 +29,15 @@ constexpr bool HasByte(uint64_t word, char c) {
 }
 
 constexpr bool IsAscii(uint64_t word) { return (word & kHighBits) == 0; }
+
+// The position of the first whole word from `pos` that `mayStop` does not
+// rule out, or of the partial word at the end: the caller looks at the
+// bytes from there one by one.
+template <typename MayStop>
+size_t SkipWords(const char* data, size_t pos, size_t size, MayStop mayStop) {
+  while (pos + kWordBytes <= size && !mayStop(Load(data + pos))) pos += kWordBytes;
+  return pos;
+}
 
 // Four bytes (the low half of the word) spread to the low bytes of four
 // 16-bit lanes.
