@@ -16,6 +16,7 @@
 #include "compare/UnitCompare.h"
 #include "library/Language.h"
 #include "options/UnitBibleOptions.h"
+#include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "search/UnitSearch.h"
 #include "view/UnitRichEdit.h"
@@ -23,10 +24,6 @@
 namespace solvane {
 
 namespace {
-
-QString Pick(std::string_view english, std::string_view russian) {
-  return ToQString(PickLang(english, russian));
-}
 
 void Caption(QMenu* menu, std::string_view english, std::string_view russian) {
   menu->setTitle(Pick(english, russian));

@@ -17,6 +17,7 @@
 #include "options/UnitBibleOptions.h"
 #include "options/UpDown.h"
 #include "platform/Application.h"
+#include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
 
@@ -34,17 +35,6 @@ struct TWidths {
 };
 constexpr TWidths kFontBoxWidths{106, 132};
 constexpr TWidths kTitlesBoxWidths{112, 126};
-
-template <typename Widget>
-Widget* Placed(Widget* widget, const char* name, QRect geometry) {
-  widget->setObjectName(name);
-  widget->setGeometry(geometry);
-  return widget;
-}
-
-QString Pick(std::string_view english, std::string_view russian) {
-  return ToQString(PickLang(english, russian));
-}
 
 int Pick(TWidths widths) { return LangRussian ? widths.Russian : widths.English; }
 

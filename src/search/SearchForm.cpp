@@ -6,6 +6,7 @@
 #include "library/CodePage.h"
 #include "library/Language.h"
 #include "library/TextHelpers.h"
+#include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "platform/RadioGroup.h"
 #include "search/UnitSearch.h"
@@ -30,15 +31,8 @@ constexpr TTextPair kRangeTexts[] = {
 template <size_t N>
 QStringList Texts(const TTextPair (&pairs)[N]) {
   QStringList texts;
-  for (const TTextPair& pair : pairs) texts.append(ToQString(PickLang(pair.English, pair.Russian)));
+  for (const TTextPair& pair : pairs) texts.append(Pick(pair.English, pair.Russian));
   return texts;
-}
-
-template <typename Widget>
-Widget* Placed(Widget* widget, const char* name, QRect geometry) {
-  widget->setObjectName(name);
-  widget->setGeometry(geometry);
-  return widget;
 }
 
 }  // namespace
@@ -89,15 +83,15 @@ TSearchOptions TSearchForm::Options() const {
 }
 
 void TSearchForm::ApplyLanguage() {
-  setWindowTitle(ToQString(PickLang(" Bible Search", " Поиск по Библии")));
-  RadioGroupType->setTitle(ToQString(PickLang("Search Type ", " Тип поиска ")));
-  RadioGroupRange->setTitle(ToQString(PickLang("Range ", " Область поиска ")));
-  GroupBoxOption->setTitle(ToQString(PickLang("Options ", " Параметры ")));
+  setWindowTitle(Pick(" Bible Search", " Поиск по Библии"));
+  RadioGroupType->setTitle(Pick("Search Type ", " Тип поиска "));
+  RadioGroupRange->setTitle(Pick("Range ", " Область поиска "));
+  GroupBoxOption->setTitle(Pick("Options ", " Параметры "));
   RadioGroupType->SetItems(Texts(kTypeTexts));
   RadioGroupRange->SetItems(Texts(kRangeTexts));
-  CheckBoxWhole->setText(ToQString(PickLang("&Whole words", "Слово целиком")));
-  CheckBoxCase->setText(ToQString(PickLang("&Case sensitive", "Регистр")));
-  OKButton->setText(ToQString(PickLang("Search", "Искать")));
+  CheckBoxWhole->setText(Pick("&Whole words", "Слово целиком"));
+  CheckBoxCase->setText(Pick("&Case sensitive", "Регистр"));
+  OKButton->setText(Pick("Search", "Искать"));
 }
 
 }  // namespace solvane
