@@ -1,8 +1,9 @@
 // Start-up of the desktop program to its first painted main window, with a
-// shelf of 200 whole-Bible modules and a 4.5 MB current module, against the
-// same start-up with an empty Bibles folder. The shelf's scan reads headers
-// only and the current module is read once, so a full shelf must not cost
-// much more than the windows themselves.
+// shelf of 200 whole-Bible modules, against the same start-up with the
+// current module alone: both read the same 4.5 MB module and show its
+// Genesis 1. The shelf's scan reads headers only, so a full shelf must not
+// cost much more than the windows and the chapter themselves. The start-up
+// with an empty Bibles folder, the welcome text, is shown for comparison.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -103,22 +104,31 @@ const bench::TBenchHome& EmptyHome() {
   return home;
 }
 
+const bench::TBenchHome& OneModuleHome() {
+  static const bench::TBenchHome home(1);
+  return home;
+}
+
 const bench::TBenchHome& FullHome() {
   static const bench::TBenchHome home(kFullShelf);
   return home;
 }
 
-// Both homes are written before anything is measured, and the disk is
+// The homes are written before anything is measured, and the disk is
 // given the 900 MB of the full one, so that its write-back does not fall
 // into one measurement and not the other.
 void PrepareHomes() {
   EmptyHome();
+  OneModuleHome();
   FullHome();
   sync();
 }
 
 void StartUpWithEmptyBibles(benchmark::State& state) { StartUp(state, EmptyHome()); }
 BENCHMARK(StartUpWithEmptyBibles)->Unit(benchmark::kMillisecond);
+
+void StartUpWithOneModule(benchmark::State& state) { StartUp(state, OneModuleHome()); }
+BENCHMARK(StartUpWithOneModule)->Unit(benchmark::kMillisecond);
 
 void StartUpWithFullShelf(benchmark::State& state) { StartUp(state, FullHome()); }
 BENCHMARK(StartUpWithFullShelf)->Unit(benchmark::kMillisecond);
@@ -132,8 +142,10 @@ int main(int argc, char** argv) {
   PrepareHomes();
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
-        bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithEmptyBibles", 1.5),
+        bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithOneModule", 1.5),
         {"start-up with 200 modules", results.Seconds("StartUpWithFullShelf") * 1000, std::nullopt,
+         " ms"},
+        {"start-up with one module", results.Seconds("StartUpWithOneModule") * 1000, std::nullopt,
          " ms"},
         {"start-up with no module", results.Seconds("StartUpWithEmptyBibles") * 1000, std::nullopt,
          " ms"},

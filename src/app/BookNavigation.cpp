@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "app/UnitMain.h"
 #include "library/ActiveVerse.h"
@@ -41,15 +42,21 @@ void TMainForm::HookBibleView() {
 
 void TMainForm::ShowCurrentModule() {
   const RBible& bible = CurrentBibleRecord();
-  for (QRadioButton* button : {RadioButtonOT, RadioButtonNT, RadioButtonALL}) {
-    // A checked radio button cannot be unchecked while it is exclusive.
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
+  {
+    // The module change fills the book list and renders the chapter right
+    // after this, in the module's own titles and font: the filter's handler
+    // would only do the same work once more before it.
+    QSignalBlocker ot(RadioButtonOT), nt(RadioButtonNT), all(RadioButtonALL);
+    for (QRadioButton* button : {RadioButtonOT, RadioButtonNT, RadioButtonALL}) {
+      // A checked radio button cannot be unchecked while it is exclusive.
+      button->setAutoExclusive(false);
+      button->setChecked(false);
+      button->setAutoExclusive(true);
+    }
+    if (bible.HasOT && !bible.HasNT) RadioButtonOT->setChecked(true);
+    if (bible.HasNT && !bible.HasOT) RadioButtonNT->setChecked(true);
+    if (bible.HasOT && bible.HasNT) RadioButtonALL->setChecked(true);
   }
-  if (bible.HasOT && !bible.HasNT) RadioButtonOT->setChecked(true);
-  if (bible.HasNT && !bible.HasOT) RadioButtonNT->setChecked(true);
-  if (bible.HasOT && bible.HasNT) RadioButtonALL->setChecked(true);
   RadioButtonOT->setEnabled(bible.HasOT);
   RadioButtonNT->setEnabled(bible.HasNT);
   RadioButtonALL->setEnabled(bible.HasOT && bible.HasNT);
