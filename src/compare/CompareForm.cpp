@@ -8,19 +8,21 @@
 
 namespace solvane {
 
+// Wider than the old dialog's 256 pixels, so that the full names of real
+// translations fit this desktop's fonts.
 TCompareForm::TCompareForm(QWidget* parent) : QDialog(parent) {
   setObjectName("CompareForm");
-  setFixedSize(256, 218);
+  setFixedSize(336, 218);
   CheckListBox = new QListWidget(this);
   CheckListBox->setObjectName("CheckListBox");
-  CheckListBox->setGeometry(8, 8, 241, 165);
+  CheckListBox->setGeometry(8, 8, 321, 165);
   OKBtn = new QPushButton("OK", this);
   OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(48, 184, 74, 25);
+  OKBtn->setGeometry(88, 184, 74, 25);
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(this);
   CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(135, 184, 75, 25);
+  CancelBtn->setGeometry(175, 184, 75, 25);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     OKBtnClick();
     accept();
