@@ -264,6 +264,14 @@ def russian_user_starts_in_russian(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Interface", "1")
 
 
+def close_from_notes(window, notes):
+    """Alt+X after a click on the notes: the pointer may still stand where
+    the last shortcut clicked the status bar, and the same click again would
+    wait for a move that never comes."""
+    window.click(notes)
+    close_with_exit_shortcut(window)
+
+
 def writing_notes(desktop, program, folder):
     """Notes typed, saved through the real save dialog, and back when the
     program starts again with their file on its command line."""
@@ -285,7 +293,7 @@ def writing_notes(desktop, program, folder):
     window.key_only("Return")
     saved = path + ".rtf"
     wait_for("the notes saved as sermon.rtf", lambda: os.path.isfile(saved), STEP_TIMEOUT)
-    close_with_exit_shortcut(window)
+    close_from_notes(window, notes)
 
     window = start_window(desktop, program, home, "en_US.UTF-8", [saved])
     notes = window.find(pyatspi.ROLE_TEXT, "Notes")
@@ -294,7 +302,7 @@ def writing_notes(desktop, program, folder):
                  lambda: window.text(notes) == "Grace alone", STEP_TIMEOUT)
     except CaseFailed as failure:
         raise CaseFailed(f"{failure}; the page reads {window.text(notes)!r}") from None
-    close_with_exit_shortcut(window)
+    close_from_notes(window, notes)
 
 
 CASES = {

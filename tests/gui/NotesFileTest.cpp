@@ -2,6 +2,7 @@
 // window's own actions, with scripted answers, file choices and a printer
 // that writes PDF. Notes the user asked to keep are never lost.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +15,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -301,24 +304,42 @@ TEST_F(NotesFileTest, AFailedSaveAsReportsItAndKeepsTheNotesModifiedAndUntitled)
   EXPECT_TRUE(Windows.MainForm->isVisible());
 }
 
-// As a user that may not write in the folder, so the save fails even for
-// root: the file keeps its old content, the notes stay modified.
+// A save over the notes file that fails, in a child: as a user that may
+// not write in the folder (root may write anywhere), or with room for only a
+// few bytes, where writing the file in place would already have cut it. The
+// file keeps its old content, the notes stay modified.
 TEST_F(NotesFileTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
-  std::string folder = home.MakeFolder("locked");
+  const struct {
+    const char* Name;
+    std::function<bool()> Fail;  // true when the child is set to fail
+  } failures[] = {
+      {"folder not writable", [] { return setuid(kNobody) == 0; }},
+      {"file size limit",
+       [] {
+         signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{20, 20};
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       }},
+  };
+  home.MakeFolder("locked");
   home.Write("locked/notes.rtf", "old content");
   chmod(home.Path().c_str(), 0755);
   StartShown();
   dialogs->Files = {Path("locked/notes.rtf")};
   Press(Qt::Key_O);
-  Type("new ");
-  TChildResult result = RunInChild([&] {
-    if (setuid(kNobody) != 0) return std::string("setuid failed");
-    Press(Qt::Key_S);
-    return dialogs->Messages.join("|").toStdString() + (Notes().Modified() ? " modified" : "");
-  });
-  ASSERT_TRUE(result.Exited);
-  EXPECT_EQ(result.Output, "Failed to Save Stream modified");
-  EXPECT_EQ(home.Read("locked/notes.rtf"), "old content");
+  Type("new notes, longer than the old ");
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.Name);
+    TChildResult result = RunInChild([&] {
+      if (!failure.Fail()) return std::string("could not set the child to fail");
+      Press(Qt::Key_S);
+      return dialogs->Messages.join("|").toStdString() + (Notes().Modified() ? " modified" : "");
+    });
+    ASSERT_TRUE(result.Exited);
+    EXPECT_EQ(result.Output, "Failed to Save Stream modified");
+    EXPECT_EQ(home.Read("locked/notes.rtf"), "old content");
+    EXPECT_EQ(home.Entries("locked"), std::set<std::string>{"notes.rtf"});
+  }
 }
 
 // --- Open, the command line, Print -----------------------------------------
