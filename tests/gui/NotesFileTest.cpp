@@ -144,7 +144,7 @@ TEST_F(NotesFileTest, EveryOperationThatReplacesModifiedNotesAsksAndHonoursTheAn
          Press(Qt::Key_O);
        },
        "other text"},
-      {"Drop", [this] { Drop({Path("other.rtf")}, Notes()); }, "other text"},
+      {"Drop", [this] { Drop({Path("other.rtf")}, *Notes().viewport()); }, "other text"},
       {"Close", [] { Windows.MainForm->close(); }, nullptr},
   };
   const struct {
@@ -198,7 +198,8 @@ TEST_F(NotesFileTest, NotesThatAreNotModifiedAreReplacedWithoutAQuestion) {
   StartShown();
   Control<QTabWidget>("PageControl").setCurrentIndex(kBiblePage);
   // Of three files dropped, the first is opened.
-  Drop({Path("a.rtf"), Path("b.rtf"), Path("c.rtf")}, Control<TSuperRichEdit>("RichEditBible"));
+  Drop({Path("a.rtf"), Path("b.rtf"), Path("c.rtf")},
+       *Control<TSuperRichEdit>("RichEditBible").viewport());
   EXPECT_EQ(NotesText(), "first");
   EXPECT_EQ(Page(), kNotesPage);
   Drop({Path("b.rtf")}, *Windows.MainForm);
