@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   solvane::TApplication::setApplicationName(kApplicationTitle);
   solvane::TApplication::setWindowIcon(QIcon(":/icons/solvane.svg"));
   solvane::CreateWindows();
+  solvane::Windows.MainForm->CommandLine = solvane::TApplication::arguments().mid(1);
   solvane::Windows.MainForm->show();
   int status = application.exec();
   solvane::DestroyWindows();

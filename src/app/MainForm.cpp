@@ -34,6 +34,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   HookMenus();
   HookBibleView();
   FormCreate();
+  // Notes file commands.
+  HookNotesFile();
 }
 
 TMainForm::~TMainForm() = default;
@@ -154,6 +156,13 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // Notes file commands: unsaved notes may keep the window open.
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }

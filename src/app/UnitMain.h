@@ -129,8 +129,24 @@ class TMainForm : public QMainWindow {
   void miHomeClick();
   void HelpAbout();
 
+  // Notes file commands: the notes document, its file, and the question
+  // before anything replaces unsaved notes.
+  void AskSaveNotes();
+  void FileNew();
+  void LoadNotesFile(const QString& path);
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  void FilePrint();
+  void FormCloseQuery(bool& canClose);
+  void FilesDropped(const QStringList& files);
+  // The program's arguments after its name; the first, when it names a
+  // file, is opened as the notes when the window first shows.
+  QStringList CommandLine;
+
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;  // notes file commands
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -159,6 +175,11 @@ class TMainForm : public QMainWindow {
   void LoadCompareModulesShowingLabel();
   void OpenFilteredBooks();
   void ResetNotes();
+  // Notes file commands.
+  void HookNotesFile();
+  void FormShow();
+  void BindNotes(const QString& path);
+  void ShowNotesFile(const QString& path);
 
   // Tool bar, left to right.
   QToolBar* StandardToolBar;

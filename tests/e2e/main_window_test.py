@@ -69,16 +69,16 @@ def write_home(folder, tools_ini=None):
     return home
 
 
-def start_window(desktop, program, home, language):
-    """Starts the program on `home` for a user of `language` and waits for
-    its main window."""
+def start_window(desktop, program, home, language, arguments=()):
+    """Starts the program on `home` for a user of `language`, with
+    `arguments` on its command line, and waits for its main window."""
     # The accessibility bindings reach for the desktop's bus when loaded.
     from window import MainWindow
 
     environment = dict(os.environ, SOLVANE_HOME=home, LC_ALL=language, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("LANGUAGE", None)
-    return MainWindow(desktop.start_program([program], environment), TITLE)
+    return MainWindow(desktop.start_program([program, *arguments], environment), TITLE)
 
 
 def read_ini(path):
@@ -264,6 +264,47 @@ def russian_user_starts_in_russian(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Interface", "1")
 
 
+def close_from_notes(window, notes):
+    """Alt+X after a click on the notes: the pointer may still stand where
+    the last shortcut clicked the status bar, and the same click again would
+    wait for a move that never comes."""
+    window.click(notes)
+    close_with_exit_shortcut(window)
+
+
+def writing_notes(desktop, program, folder):
+    """Notes typed, saved through the real save dialog, and back when the
+    program starts again with their file on its command line."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Notes"))
+    notes = window.find(pyatspi.ROLE_TEXT, "Notes")
+    window.click(notes)
+    window.type_text("Grace alone")
+    wait_for("the typed notes", lambda: window.text(notes) == "Grace alone", STEP_TIMEOUT)
+    window.key("ctrl+s")
+    window.find_window(pyatspi.ROLE_DIALOG, "Save As")
+    path = os.path.join(folder, "sermon")
+    # The file name box has the focus when the dialog opens.
+    window.type_text(path)
+    window.key_only("Return")
+    saved = path + ".rtf"
+    wait_for("the notes saved as sermon.rtf", lambda: os.path.isfile(saved), STEP_TIMEOUT)
+    close_from_notes(window, notes)
+
+    window = start_window(desktop, program, home, "en_US.UTF-8", [saved])
+    notes = window.find(pyatspi.ROLE_TEXT, "Notes")
+    try:
+        wait_for("the saved notes on the Notes page",
+                 lambda: window.text(notes) == "Grace alone", STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the page reads {window.text(notes)!r}") from None
+    close_from_notes(window, notes)
+
+
 CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
@@ -271,6 +312,7 @@ CASES = {
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
     "ChangingTheBibleOptions": changing_the_bible_options,
+    "WritingNotes": writing_notes,
 }
 
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -23,6 +24,7 @@ class TScriptedDialogs : public TPlatformDialogs {
   std::deque<TAnswer> Answers;
   std::optional<QFont> FontChoice;
   std::deque<QString> Files;  // an empty name cancels
+  std::optional<QString> PrintTo;  // a PDF file the printer writes; none cancels
 
   QStringList Messages;
   QStringList Addresses;
@@ -48,7 +50,12 @@ class TScriptedDialogs : public TPlatformDialogs {
   std::optional<QString> ChooseFileToSave(QWidget*, const TFileDialogSetup&) override {
     return NextFile();
   }
-  bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    if (!PrintTo) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*PrintTo);
+    return true;
+  }
   std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override {
     ++FontDialogs;
     FontOffered = initial;

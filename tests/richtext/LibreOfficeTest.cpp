@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,24 +16,13 @@
 #include "SampleDocuments.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "support/LibreOffice.h"
 
 namespace solvane {
 namespace {
 
+using test::FindOnPath;
 using test::ReadFixture;
-
-std::optional<std::string> FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path != nullptr ? path : "");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    std::filesystem::path candidate = std::filesystem::path(folder) / program;
-    std::error_code error;
-    if (!folder.empty() && std::filesystem::is_regular_file(candidate, error)) {
-      return candidate.string();
-    }
-  }
-  return std::nullopt;
-}
 
 struct TSample {
   std::string Name;
@@ -111,10 +98,8 @@ class LibreOfficeTest : public testing::Test {
 
   static bool Convert(const std::string& filter, const std::string& folder,
                       const std::string& files) {
-    std::string command = *soffice_ + " -env:UserInstallation=file://" + folder_->Path() +
-                          "profile --headless --convert-to " + filter + " --outdir " +
-                          folder_->Path() + folder + files + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+    return test::ConvertWithLibreOffice(*soffice_, folder_->Path() + "profile", filter,
+                                        folder_->Path() + folder, files);
   }
 
   void SetUp() override {
