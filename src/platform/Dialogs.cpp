@@ -20,7 +20,7 @@ class TQtDialogs : public TPlatformDialogs {
   int RunModal(QDialog& form) override { return form.exec(); }
 
   TAnswer AskYesNoCancel(QWidget* owner, const QString& text) override {
-    auto button = QMessageBox::question(owner, QString(), text,
+    auto button = QMessageBox::question(owner, "Confirm", text,
                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                         QMessageBox::Yes);
     if (button == QMessageBox::Yes) return TAnswer::Yes;
