@@ -34,6 +34,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   HookMenus();
   HookBibleView();
   FormCreate();
+  // Edit commands and Copy Special: they follow the pages FormCreate makes.
+  HookEditCommands();
 }
 
 TMainForm::~TMainForm() = default;
