@@ -5,13 +5,42 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTabWidget>
+#include <utility>
+#include <vector>
 
 #include "app/UnitMain.h"
 #include "platform/Application.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane {
+
+namespace {
+
+// A page's own keys for the edit commands run the commands instead, so that
+// a key does only what its command allows: a read-only page would copy the
+// one character a click selects, which Copy refuses.
+class TEditKeys : public QObject {
+ public:
+  using TKeys = std::vector<std::pair<QKeySequence::StandardKey, QAction*>>;
+  TEditKeys(QObject* parent, TKeys keys) : QObject(parent), keys_(std::move(keys)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    for (const auto& [key, command] : keys_) {
+      if (!static_cast<QKeyEvent*>(event)->matches(key)) continue;
+      if (command->isEnabled()) command->trigger();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  TKeys keys_;
+};
+
+}  // namespace
 
 void TMainForm::EditUndo() { ActiveRichEdit()->undo(); }
 
@@ -59,7 +88,13 @@ void TMainForm::HookEditCommands() {
   connect(miSelectAll, &QAction::triggered, this, Guarded([this] { miSelectAllClick(); }));
   connect(SpecialCmd, &QAction::triggered, this, Guarded([this] { SpecialCmdExecute(); }));
   connect(PageControl, &QTabWidget::currentChanged, this, update);
+  auto* keys = new TEditKeys(this, {{QKeySequence::Undo, EditUndoCmd},
+                                    {QKeySequence::Cut, EditCutCmd},
+                                    {QKeySequence::Copy, EditCopyCmd},
+                                    {QKeySequence::Paste, EditPasteCmd},
+                                    {QKeySequence::SelectAll, miSelectAll}});
   for (TSuperRichEdit* edit : {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes}) {
+    edit->installEventFilter(keys);
     // A new document's caret moves without a selection change.
     for (auto signal : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})
       connect(edit, signal, this, update);

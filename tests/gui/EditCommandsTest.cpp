@@ -239,12 +239,17 @@ TEST_F(TEditCommandsTest, TheNotesPageCutsCopiesPastesUndoesClearsAndSelectsAll)
 }
 
 // The view pages copy and select all from their keys; the other keys
-// change nothing there.
+// change nothing there, nor does Ctrl+C copy the character a click selects.
 TEST_F(TEditCommandsTest, AViewPageOnlyCopiesAndSelectsAll) {
   StartOnJohn3();
   TSuperRichEdit& bible = Page(kBiblePage);
   const QString text = bible.Text();
   bible.setFocus();
+  QApplication::clipboard()->setText("held");
+  QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, 5));
+  ASSERT_EQ(bible.SelLength(), 1);
+  QTest::keyClick(&bible, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "held");
   QTest::keyClick(&bible, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(SelectionOf(bible), std::make_pair(0, static_cast<int>(text.size())));
   QTest::keyClick(&bible, Qt::Key_C, Qt::ControlModifier);
