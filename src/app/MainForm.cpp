@@ -36,6 +36,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
   // Notes file commands.
   HookNotesFile();
+  // Edit commands and Copy Special: they follow the pages FormCreate makes.
+  HookEditCommands();
 }
 
 TMainForm::~TMainForm() = default;

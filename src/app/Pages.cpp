@@ -21,6 +21,7 @@ void TMainForm::ShowPage(int index) {
     PageControl->setCurrentIndex(index);
   }
   EnableFormatControls();
+  ActionList2Update();  // the edit commands follow the page
 }
 
 void TMainForm::EnableFormatControls() {

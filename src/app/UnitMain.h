@@ -87,6 +87,18 @@ class TMainForm : public QMainWindow {
   void ToolButtonOptionsClick();
   void miBibleOptionsClick();
 
+  // Edit commands of every page, and Copy Special of the Bible page.
+  void EditUndo();
+  void EditCut();
+  void EditCopy();
+  void EditPaste();
+  void EditDelCmdExecute();
+  void miSelectAllClick();
+  void ActionList2Update();
+  void SpecialCmdExecute();
+  void CopyVerses();
+  void CopyVerseRange(int first, int last);
+
   // Pages and status panels.
   void ShowPage(int index);
   void PageControlChange();
@@ -172,6 +184,7 @@ class TMainForm : public QMainWindow {
   void PreferFont(const QString& name);
   void ChangeModule();
   void HookBibleView();
+  void HookEditCommands();  // edit commands and Copy Special
   void LoadCompareModulesShowingLabel();
   void OpenFilteredBooks();
   void ResetNotes();

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
-    "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | search FILE [--type "
+    "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | copy FILE BOOK CHAPTER "
+    "FIRST LAST | search FILE [--type "
     "any|every|phrase] [--range 0-5] "
     "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT";
 
@@ -39,6 +40,7 @@ const std::map<std::string, TCommand>& Commands() {
       {"books", WithoutStatus<CommandBooks>},
       {"chapter", WithoutStatus<CommandChapter>},
       {"compare", WithoutStatus<CommandCompare>},
+      {"copy", WithoutStatus<CommandCopy>},
       {"search", CommandSearch},
       {"rtf2text", WithoutStatus<CommandRtfToText>},
       {"rtfcopy", WithoutStatus<CommandRtfCopy>},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cli/ModuleArgument.h"
 #include "library/AtomicFile.h"
@@ -16,6 +17,7 @@
 #include "library/pages/BiblePage.h"
 #include "library/pages/BookList.h"
 #include "library/pages/ComparePage.h"
+#include "library/pages/CopyPage.h"
 #include "library/search/SearchPage.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
@@ -104,6 +106,22 @@ TRichDocument ReadDocument(const std::string& path) {
   return ReadRichText(bytes.View());
 }
 
+// The Notes page shows text that names no face in the face new notes are
+// typed in, the program-wide module font, and saves it with that face: a
+// saved file then shows the same in any word processor.
+TRichDocument WithNotesFace(const TRichDocument& document) {
+  const TFace face(DefaultBibleFont.Name);
+  auto giveFace = [&](TCharFormat& format) {
+    if (format.Face.Empty()) format.Face = face;
+  };
+  std::vector<TParagraph> paragraphs = document.ParagraphValues();
+  for (TParagraph& paragraph : paragraphs) {
+    giveFace(paragraph.MarkFormat);
+    for (TRun& run : paragraph.Runs) giveFace(run.Format);
+  }
+  return TRichDocument(paragraphs);
+}
+
 }  // namespace
 
 std::string CommandList(const TArguments& args) {
@@ -176,6 +194,18 @@ std::string CommandCompare(const TArguments& args) {
   return BuildComparePage(place);
 }
 
+// The ends of the range are verse numbers as a selection reads them: 0 for
+// a number field that is no number, and no check against the chapter.
+std::string CommandCopy(const TArguments& args) {
+  ExpectArguments(args, 5);
+  int book = DecimalArgument(args[1], 1, kBookCount);
+  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
+  int first = DecimalArgument(args[3], 0, INT32_MAX);
+  int last = DecimalArgument(args[4], 0, INT32_MAX);
+  MakeNamedModuleCurrent(args[0]);
+  return BuildCopyPage(book, chapter, first, last);
+}
+
 std::string CommandSearch(const TArguments& args, std::string& status) {
   ExpectArguments(args, std::max<size_t>(args.size(), 2));  // FILE, the options, QUERY
   TSearchOptions options = SearchOptionsArgument(args);
@@ -201,7 +231,7 @@ std::string CommandRtfToText(const TArguments& args) {
 std::string CommandRtfCopy(const TArguments& args) {
   ExpectArguments(args, 2);
   TRichDocument document = WhileReading(args[0], [&] { return ReadDocument(args[0]); });
-  WriteFileAtomically(args[1], WriteRtf(document));
+  WriteFileAtomically(args[1], WriteRtf(WithNotesFace(document)));
   return {};
 }
 

@@ -23,6 +23,7 @@ std::string CommandTitles(const TArguments& args);
 std::string CommandBooks(const TArguments& args);
 std::string CommandChapter(const TArguments& args);
 std::string CommandCompare(const TArguments& args);
+std::string CommandCopy(const TArguments& args);
 // Also gives the status-bar text the search ends with, for standard error.
 std::string CommandSearch(const TArguments& args, std::string& status);
 std::string CommandRtfToText(const TArguments& args);

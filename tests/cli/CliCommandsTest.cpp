@@ -133,6 +133,12 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"compare", "Kjv.txt", "1", "1"},
                                               {"compare", "Kjv.txt", "1", "1", "0"},
                                               {"compare", "Kjv.txt", "1", "1", "256"},
+                                              {"copy", "Kjv.txt", "1", "1", "1"},
+                                              {"copy", "Kjv.txt", "1", "1", "1", "2", "3"},
+                                              {"copy", "Kjv.txt", "87", "1", "1", "1"},
+                                              {"copy", "Kjv.txt", "1", "256", "1", "1"},
+                                              {"copy", "Kjv.txt", "1", "1", "-1", "1"},
+                                              {"copy", "Kjv.txt", "1", "1", "1", "x"},
                                               {"search"},
                                               {"search", "Kjv.txt"},
                                               {"search", "Kjv.txt", ""},
@@ -196,6 +202,21 @@ TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
                    "\\cf1 --\\i0\\par\\par\r\n}\r\n");
 }
 
+// The reference shares the paragraph of a single verse and stands alone
+// above a range; a range that holds no verse gives the reference alone.
+TEST_P(CliCommandsTest, CopyPrintsTheCopySpecialDocument) {
+  const std::vector<std::pair<TArgs, std::string>> cases{
+      {{"copy", "Kjv.txt", "1", "1", "2", "2"},
+       "\\f1\\cf3 Genesis 1:2 \r\n\\cf1 And the earth was without form, and void;\\i0\\par\r\n"},
+      {{"copy", "Kjv.txt", "1", "1", "1", "2"},
+       "\\f1\\cf3 Genesis 1:1-2\\par \r\n"
+       "\\cf1 In the beginning God created the heaven and the earth.\\i0\\par\r\n"
+       "\\cf1 And the earth was without form, and void;\\i0\\par\r\n"},
+      {{"copy", "Kjv.txt", "40", "2", "0", "9"}, "\\f1\\cf3 Matthew 2:0-9\\par \r\n"},
+  };
+  for (const auto& [args, body] : cases) ExpectOutput(args, kTimesPageHeader + body + "}\r\n");
+}
+
 // The page on standard output, the status text as the last line of
 // standard error.
 TEST_P(CliCommandsTest, SearchPrintsTheSearchPage) {
@@ -238,6 +259,7 @@ TEST_P(CliCommandsTest, UnknownModules) {
   ExpectFailure({"books", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"chapter", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"compare", "Missing.txt", "1", "1", "1"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"copy", "Missing.txt", "1", "1", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"search", "Missing.txt", "word"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");

@@ -55,6 +55,23 @@ TEST_F(RtfCommandsTest, CopyKeepsTextAndFormats) {
   EXPECT_EQ(test::ReadWholeFile(again), written);  // a second copy changes nothing
 }
 
+// Text that names no font is saved in the face new notes are typed in:
+// the program-wide module font of tools.ini, Arial without one.
+TEST_F(RtfCommandsTest, CopyGivesTextOfNoFontTheFaceOfNewNotes) {
+  std::string in = home.Write("plain.rtf", "{\\rtf1\\ansi plain\\par}");
+  std::string out = home.Path() + "copy.rtf";
+  for (const auto& [toolsIni, face] :
+       {std::pair{"", "Arial"}, std::pair{"[Application]\r\nFontName=Cardo\r\n", "Cardo"}}) {
+    home.Write("tools.ini", toolsIni);
+    ASSERT_EQ(Run({"rtfcopy", in, out}).Status, 0);
+    EXPECT_EQ(test::ReadWholeFile(out),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fnil\\fcharset0 " +
+                  std::string(face) +
+                  ";}}\r\n{\\colortbl;}\r\n{\\*\\generator Solvane;}\r\n"
+                  "\\pard\\ql \\plain\\f0\\fs24 plain\\par\r\n}\r\n");
+  }
+}
+
 TEST_F(RtfCommandsTest, FailuresNameWhatFailed) {
   std::string in = home.Write("notes.rtf", kNotes);
   struct Case {

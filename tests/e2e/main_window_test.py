@@ -47,7 +47,8 @@ TOOLS_INI = ("[Application]\r\nLeft=40\r\nTop=30\r\nWidth=1000\r\nHeight=800\r\n
 
 
 def missing_tools():
-    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session") if not shutil.which(tool)]
+    missing = [tool for tool in ("Xvfb", "xdotool", "xclip", "dbus-run-session")
+               if not shutil.which(tool)]
     if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
         missing.append(AT_SPI_BUS_LAUNCHER)
     if importlib.util.find_spec("pyatspi") is None:
@@ -305,12 +306,52 @@ def writing_notes(desktop, program, folder):
     close_from_notes(window, notes)
 
 
+# What X itself offers of any selection, whatever its owner put there.
+X_BOOKKEEPING_TARGETS = {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS"}
+
+
+def clipboard(target):
+    return subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"],
+                          capture_output=True, timeout=30).stdout
+
+
+def clipboard_targets_once_rtf():
+    """The targets of the clipboard once they include RTF, else None."""
+    targets = clipboard("TARGETS").decode().split()
+    return targets if "text/rtf" in targets else None
+
+
+def copying_a_verse(desktop, program, folder):
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    write_whole_bible(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+    verse2 = window.text(page).index(" 2 Book 1 chapter 1 verse 2:")
+    window.click_text(page, verse2 + 12)
+    window.click(window.item(window.open_menu("Edit"), "Copy Special"))
+    targets = wait_for("RTF on the clipboard", clipboard_targets_once_rtf, STEP_TIMEOUT)
+    offered = set(targets) - X_BOOKKEEPING_TARGETS
+    check(offered == {"text/rtf"}, f"the clipboard offers {sorted(offered)}")
+    document = clipboard("text/rtf")
+    body = (b"\\f1\\cf3 Genesis 1:2 \r\n\\cf1 Book 1 chapter 1 verse 2: and it came to pass in "
+            b"those days that they went up.\\i0\\par\r\n}\r\n")
+    check(document.startswith(b"{\\rtf1\\ansi") and document.endswith(body),
+          f"the clipboard holds {document!r}")
+    close_with_exit_shortcut(window)
+
+
 CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
     "ReadingAChapter": reading_a_chapter,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
+    "CopyingAVerse": copying_a_verse,
     "ChangingTheBibleOptions": changing_the_bible_options,
     "WritingNotes": writing_notes,
 }
