@@ -66,11 +66,14 @@ class Desktop:
 
     def _start_x_server(self):
         # Xvfb picks a free display number itself and writes it to the pipe
-        # once it accepts connections, so there is no race and no guess.
+        # once it accepts connections, so there is no race and no guess. It
+        # must not reset when its last client leaves (the accessibility bus
+        # launcher, a program that ended): connections made during the reset
+        # are refused, and the next program would fail to start.
         read_end, write_end = os.pipe()
         try:
             self._start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
-                                   "-nolisten", "tcp"], pass_fds=(write_end,))
+                                   "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
             number = _read_line(read_end, START_TIMEOUT)
