@@ -1,10 +1,9 @@
 // The format bar and the control keys of the notes, driven by the keys and
 // the mouse, and the notes' text margins.
 
-#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSplitter>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -76,8 +75,14 @@ TEST_F(TNotesFormatTest, TheFormatBarFollowsABoldCentredSelection) {
   EXPECT_EQ(notes->Text(), "one two");
   EXPECT_FALSE(notes->Modified());
 
-  QTest::keyClick(notes, Qt::Key_Home);  // into "one", plain
+  // The whole line shows the plain "one"; the bar's new state goes nowhere.
+  QTest::keyClick(notes, Qt::Key_Home, Qt::ShiftModifier);
   EXPECT_FALSE(Down("ToolButtonBold"));
+  EXPECT_NE(SizeBox().text(), "17");
+  notes->SetSel(4, 7);
+  EXPECT_EQ(notes->SelAttributes().Size, 17);
+  EXPECT_TRUE(notes->SelAttributes().Style.Bold);
+  EXPECT_FALSE(notes->Modified());
 }
 
 TEST_F(TNotesFormatTest, WithNothingSelectedTheBoldButtonSetsTheDefaults) {
@@ -150,6 +155,18 @@ TEST_F(TNotesFormatTest, TypingASizeAppliesEachKeyAndLeavesTheModifiedStateAlone
     EXPECT_EQ(notes->Modified(), modified);
   }
   EXPECT_TRUE(dialogs->Messages.isEmpty()) << dialogs->Messages.join("|").toStdString();
+}
+
+TEST_F(TNotesFormatTest, TheArrowsOfTheSizeBoxStepTheSize) {
+  StartOnNotes("word");
+  SelectBack(4);
+  TypeSize("14");
+  auto& arrows = Control<QSpinBox>("UpDown1");
+  QTest::keyClick(&arrows, Qt::Key_Up);
+  EXPECT_EQ(notes->SelAttributes().Size, 15);
+  QTest::keyClick(&arrows, Qt::Key_Down);
+  QTest::keyClick(&arrows, Qt::Key_Down);
+  EXPECT_EQ(notes->SelAttributes().Size, 13);
 }
 
 TEST_F(TNotesFormatTest, WithNothingSelectedASizeBecomesTheDefault) {
