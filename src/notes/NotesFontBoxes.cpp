@@ -11,8 +11,8 @@
 
 namespace solvane {
 
-// A size from this box is a view of the notes, not a change to them: the
-// start-up default size must not make new notes ask to be saved.
+// A size from this box leaves the modified state as it was: the size the
+// window starts with must not make new notes ask to be saved.
 void TMainForm::FontSizeChange() {
   if (SyncingToolbar) return;
   if (FontSize->text() == "0") return;
@@ -27,6 +27,7 @@ void TMainForm::FontNameChange() {
   if (SyncingToolbar) return;
   TNotesTextAttributes attributes = NotesTextAttributes();
   attributes.SetFace(FontName->itemText(FontName->currentIndex()));
+  ShowNotesModified();
   attributes.SetSize(StrToInt(ToUtf8(FontSize->text())));
 }
 

@@ -83,6 +83,7 @@ void TMainForm::StyleButtonClick(const QToolButton& button, bool TCharStyle::*bi
   TCharStyle style = attributes.Style();
   style.*bit = button.isChecked();
   attributes.SetStyle(style);
+  ShowNotesModified();
 }
 
 // The buttons' ids are the alignments they stand for.

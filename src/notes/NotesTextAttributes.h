@@ -1,6 +1,8 @@
 #pragma once
 // What the format bar changes in the notes: the selected text, or with
-// nothing selected the attributes of text without a format of its own.
+// nothing selected the attributes of text without a format of its own. A
+// change to those marks the notes modified without the control's change
+// event, so the caller shows the modified state again.
 
 #include <QString>
 

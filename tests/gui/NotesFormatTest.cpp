@@ -2,6 +2,7 @@
 // the mouse, and the notes' text margins.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -92,6 +93,7 @@ TEST_F(TNotesFormatTest, WithNothingSelectedTheBoldButtonSetsTheDefaults) {
   notes->SetSel(0, 2);
   EXPECT_TRUE(notes->SelAttributes().Style.Bold) << "the text of no format of its own shows bold";
   EXPECT_TRUE(notes->Modified());
+  EXPECT_EQ(Control<QLabel>("StatusPanel1").text(), "Modified");
 }
 
 TEST_F(TNotesFormatTest, WithNothingSelectedCtrlBMakesOnlyTheTextTypedNextBold) {
