@@ -53,6 +53,14 @@ class TSizeSpinBox : public QSpinBox {
  public:
   using QSpinBox::QSpinBox;
   QLineEdit* Edit() const { return lineEdit(); }
+
+  // Qt writes a step into the field silently; the field's change event
+  // hears of it as of a size typed.
+  void stepBy(int steps) override {
+    int before = value();
+    QSpinBox::stepBy(steps);
+    if (value() != before) emit lineEdit()->textChanged(lineEdit()->text());
+  }
 };
 
 template <typename Widget>
@@ -165,7 +173,11 @@ void TMainForm::CreateCentre() {
   Ruler->setFixedHeight(6);
   Bevel1 = Named(new QFrame(Ruler), "Bevel1");
   Bevel1->setFrameShape(QFrame::HLine);
-  Bevel1->setFrameShadow(QFrame::Sunken);
+  // A sunken line one pixel high would show only its light half.
+  Bevel1->setFrameShadow(QFrame::Plain);
+  QPalette shadow = Bevel1->palette();
+  shadow.setColor(QPalette::WindowText, shadow.color(QPalette::Dark));
+  Bevel1->setPalette(shadow);
   Bevel1->setGeometry(0, 0, 4000, 1);
   column->addWidget(Ruler);
   auto* row = new QHBoxLayout;

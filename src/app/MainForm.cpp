@@ -44,6 +44,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
   CreateRichEdits();
+  // Notes formatting: the format bar and the notes' own events.
+  HookNotesFormat();
   RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;
@@ -56,6 +58,8 @@ void TMainForm::FormCreate() {
   for (const char* face :
        {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma", "@Arial Unicode MS"})
     PreferFont(face);
+  // Notes formatting: the format bar shows the empty notes.
+  RichEditNotesSelectionChange();
   LoadAppSettings();
   BuildBibleMenu();
   if (!UnicodePlatform) BuildEncodingMenu();

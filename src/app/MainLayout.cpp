@@ -45,6 +45,9 @@ void TMainForm::PlaceLeftPanelRows() {
 }
 
 void TMainForm::FormResize() {
+  // Notes formatting: the margins and the format bar follow the new size.
+  InsetNotesText();
+  RichEditNotesSelectionChange();
   PlaceLeftPanelRows();
   if (QLineEdit* edit = FontName->lineEdit()) edit->deselect();
   ActiveRichEdit()->viewport()->update();

@@ -11,6 +11,7 @@
 #include "app/Windows.h"
 #include "platform/Dialogs.h"
 
+class QAbstractButton;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -33,10 +34,12 @@ namespace solvane {
 class TAboutBox;
 class TCompareForm;
 class TFormBibleOptions;
+class TNotesTextAttributes;
 class TPanel;
 class TSearchForm;
 class TSplitter;
 class TSuperRichEdit;
+struct TCharStyle;
 
 // The pages by their index in PageControl.
 enum TPage : int { kBiblePage = 0, kSearchPage = 1, kComparePage = 2, kNotesPage = 3 };
@@ -106,6 +109,19 @@ class TMainForm : public QMainWindow {
   void ShowCaretPosition();
   void ShowNotesModified();
   void RefreshNotesStatus();
+
+  // Notes formatting: the format bar, the control keys, the margins.
+  void RichEditNotesSelectionChange();
+  TNotesTextAttributes NotesTextAttributes();
+  void ToolButtonBoldClick();
+  void ToolButtonItalicClick();
+  void ToolButtonUnderlineClick();
+  void AlignButtonClick(QAbstractButton* sender);
+  void ToolButtonBulletsClick();
+  void FontNameChange();
+  void FontSizeChange();
+  void RichEditNotesKeyPress(char16_t& key);
+  void InsetNotesText();
 
   // Interface language.
   void ApplyLanguage();
@@ -193,6 +209,10 @@ class TMainForm : public QMainWindow {
   void FormShow();
   void BindNotes(const QString& path);
   void ShowNotesFile(const QString& path);
+  // Notes formatting.
+  void HookNotesFormat();
+  void ShowFaceName(const QString& face);
+  void StyleButtonClick(const QToolButton& button, bool TCharStyle::*bit);
 
   // Tool bar, left to right.
   QToolBar* StandardToolBar;

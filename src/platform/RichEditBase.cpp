@@ -74,6 +74,9 @@ TRichEditBase::TRichEditBase(QWidget* parent)
   for (auto signal : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})
     connect(this, signal, this, &TRichEditBase::NotifySelectionChange);
   connect(this, &QTextEdit::textChanged, this, [this] {
+    // Qt's clear and its plain and HTML loads make a root frame without
+    // margins; the margins are back before anyone hears of the change.
+    ApplyFormattingRect();
     if (OnChange) OnChange();
   });
   UpdateSelectionVisibility();
@@ -280,23 +283,37 @@ void TRichEditBase::SetParaNumbering(TParaNumbering numbering) {
 // --- layout, clipboard, printing, properties -------------------------------
 
 void TRichEditBase::SetFormattingRect(const QRect& rect) {
-  formattingRect_ = rect;
+  QRect client = viewport()->rect();
+  formattingMargins_ = QMargins(std::max(0, rect.left()), std::max(0, rect.top()),
+                                std::max(0, client.right() - rect.right()),
+                                std::max(0, client.bottom() - rect.bottom()));
   ApplyFormattingRect();
 }
 
+// Margins are no edit: they neither mark the text modified nor become a
+// step to undo. Qt records a frame's new format as an edit, so the margins
+// are written only when they change, and outside the undo history while
+// there is none to keep (switching it off drops it).
 void TRichEditBase::ApplyFormattingRect() {
-  if (formattingRect_.isNull()) return;
-  QRect client = viewport()->rect();
-  document()->setDocumentMargin(0);
+  if (!formattingMargins_) return;
+  QMarginsF wanted(*formattingMargins_);
+  QTextDocument* text = document();
+  QTextFrameFormat frame = text->rootFrame()->frameFormat();
+  QMarginsF now(frame.leftMargin(), frame.topMargin(), frame.rightMargin(), frame.bottomMargin());
+  if (text->documentMargin() == 0 && now == wanted) return;
+  bool modified = text->isModified();
+  bool undo = text->isUndoRedoEnabled();
+  if (!text->isUndoAvailable() && !text->isRedoAvailable()) text->setUndoRedoEnabled(false);
+  text->setDocumentMargin(0);
   setViewportMargins(0, 0, 0, 0);
-  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-  frame.setLeftMargin(std::max(0, formattingRect_.left()));
-  frame.setTopMargin(std::max(0, formattingRect_.top()));
-  frame.setRightMargin(std::max(0, client.width() - formattingRect_.right() - 1));
-  frame.setBottomMargin(std::max(0, client.height() - formattingRect_.bottom() - 1));
-  bool modified = document()->isModified();
-  document()->rootFrame()->setFrameFormat(frame);
-  document()->setModified(modified);
+  frame = text->rootFrame()->frameFormat();
+  frame.setLeftMargin(wanted.left());
+  frame.setTopMargin(wanted.top());
+  frame.setRightMargin(wanted.right());
+  frame.setBottomMargin(wanted.bottom());
+  text->rootFrame()->setFrameFormat(frame);
+  text->setUndoRedoEnabled(undo);
+  text->setModified(modified);
 }
 
 void TRichEditBase::resizeEvent(QResizeEvent* event) {
@@ -385,22 +402,38 @@ void TRichEditBase::mouseMoveEvent(QMouseEvent* event) {
   MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
 }
 
+namespace {
+
+// The character a key types, as the old control heard it: a control letter
+// is its control code, whatever text the platform sends with it (X11 sends
+// the code, a scripted key the letter); 0 when the key types none.
+char16_t TypedCharacter(const QKeyEvent& event) {
+  bool control =
+      (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  if (control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+    return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
+  return event.text().size() == 1 ? event.text().at(0).unicode() : 0;
+}
+
+}  // namespace
+
 void TRichEditBase::keyPressEvent(QKeyEvent* event) {
   QString text = event->text();
-  if (text.size() != 1 || !OnKeyPress) {
+  char16_t typed = TypedCharacter(*event);
+  if (typed == 0 || !OnKeyPress) {
     if (!text.isEmpty() && text.at(0).isPrint() && AtMaxLength() && !textCursor().hasSelection())
       return;
     QTextEdit::keyPressEvent(event);
     return;
   }
-  char16_t key = text.at(0).unicode();
+  char16_t key = typed;
   OnKeyPress(key);
   if (key == 0) {
     event->accept();
     return;
   }
   if (QChar(key).isPrint() && AtMaxLength() && !textCursor().hasSelection()) return;
-  if (key == text.at(0).unicode()) {
+  if (key == typed) {
     QTextEdit::keyPressEvent(event);
     return;
   }

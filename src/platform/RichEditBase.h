@@ -4,9 +4,11 @@
 // break; a "line" is a paragraph.
 
 #include <QColor>
+#include <QMargins>
 #include <QString>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,7 +88,8 @@ class TRichEditBase : public QTextEdit {
   TParaNumbering ParaNumbering() const;
   void SetParaNumbering(TParaNumbering numbering);
 
-  // Text is laid out inside this rectangle of client pixels.
+  // Text is laid out inside this rectangle of client pixels; its distances
+  // from the client's edges stay as the control changes size.
   void SetFormattingRect(const QRect& rect);
 
   void ClearSelection();
@@ -147,7 +150,7 @@ class TRichEditBase : public QTextEdit {
 
   int maxLength_;
   bool hideSelection_ = true;
-  QRect formattingRect_;  // empty: the whole client area
+  std::optional<QMargins> formattingMargins_;  // none: the whole client area
   QPoint lastSelection_;  // anchor and position last reported
   int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
 };

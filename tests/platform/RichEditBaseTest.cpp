@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
@@ -334,6 +335,33 @@ TEST_F(RichEditBaseTest, FormattingRectangleInsetsTheText) {
   QTextCursor start(edit.document());
   EXPECT_GE(edit.cursorRect(start).left(), 6);
   EXPECT_EQ(edit.CharFromPos(QPoint(0, edit.cursorRect(start).center().y())), 0);
+}
+
+TEST_F(RichEditBaseTest, AFormattingRectangleIsNoEdit) {
+  edit.SetFormattingRect(QRect(6, 0, edit.viewport()->width() - 12, edit.viewport()->height()));
+  edit.LoadFromStream("loaded");
+  EXPECT_FALSE(edit.Modified());
+  EXPECT_FALSE(edit.CanUndo());
+  edit.SetSel(6, 6);
+  QTest::keyClicks(&edit, "!");
+  edit.resize(edit.width() + 40, edit.height());
+  edit.undo();
+  EXPECT_EQ(edit.Text(), "loaded") << "the typing is the step undone";
+  edit.clear();
+  EXPECT_EQ(edit.document()->rootFrame()->frameFormat().leftMargin(), 6);
+}
+
+// X11 sends a control letter's code as its text, a scripted key the letter.
+TEST_F(RichEditBaseTest, AControlLetterReachesTheKeyHandlerAsItsCode) {
+  char16_t heard = 0;
+  edit.OnKeyPress = [&](char16_t& key) { heard = key; };
+  for (const char* text : {"b", "\x02"}) {
+    heard = 0;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, text);
+    QApplication::sendEvent(&edit, &press);
+    EXPECT_EQ(heard, 2) << text;
+  }
+  EXPECT_EQ(edit.Text(), "");
 }
 
 TEST_F(RichEditBaseTest, LoadRtfIntoViewRaisesTheLimitAndScrollsToTop) {

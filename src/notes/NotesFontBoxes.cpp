@@ -1,0 +1,34 @@
+// The face and size boxes of the format bar.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/UnitMain.h"
+#include "notes/NotesTextAttributes.h"
+#include "options/IntegerText.h"
+#include "platform/QtText.h"
+#include "view/UnitRichEdit.h"
+
+namespace solvane {
+
+// A size from this box leaves the modified state as it was: the size the
+// window starts with must not make new notes ask to be saved.
+void TMainForm::FontSizeChange() {
+  if (SyncingToolbar) return;
+  if (FontSize->text() == "0") return;
+  bool modified = RichEditNotes->Modified();
+  NotesTextAttributes().SetSize(StrToInt(ToUtf8(FontSize->text())));
+  RichEditNotes->SetModified(modified);
+}
+
+// Runs only for a listed face: one picked from the list, or a typed name
+// that the box has found in its list.
+void TMainForm::FontNameChange() {
+  if (SyncingToolbar) return;
+  TNotesTextAttributes attributes = NotesTextAttributes();
+  attributes.SetFace(FontName->itemText(FontName->currentIndex()));
+  ShowNotesModified();
+  attributes.SetSize(StrToInt(ToUtf8(FontSize->text())));
+}
+
+}  // namespace solvane
