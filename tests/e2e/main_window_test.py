@@ -274,8 +274,9 @@ def close_from_notes(window, notes):
 
 
 def writing_notes(desktop, program, folder):
-    """Notes typed, saved through the real save dialog, and back when the
-    program starts again with their file on its command line."""
+    """Notes typed, one word bold with Ctrl+B, saved through the real save
+    dialog, and back with their formats when the program starts again with
+    their file on its command line."""
     import pyatspi
     from window import STEP_TIMEOUT
 
@@ -284,7 +285,9 @@ def writing_notes(desktop, program, folder):
     window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Notes"))
     notes = window.find(pyatspi.ROLE_TEXT, "Notes")
     window.click(notes)
-    window.type_text("Grace alone")
+    window.type_text("Grace ")
+    window.key_only("ctrl+b")
+    window.type_text("alone")
     wait_for("the typed notes", lambda: window.text(notes) == "Grace alone", STEP_TIMEOUT)
     window.key("ctrl+s")
     window.find_window(pyatspi.ROLE_DIALOG, "Save As")
@@ -303,6 +306,8 @@ def writing_notes(desktop, program, folder):
                  lambda: window.text(notes) == "Grace alone", STEP_TIMEOUT)
     except CaseFailed as failure:
         raise CaseFailed(f"{failure}; the page reads {window.text(notes)!r}") from None
+    bold = [window.is_bold(notes, offset) for offset in (0, 8)]
+    check(bold == [False, True], f"Grace and alone are bold: {bold}, expected [False, True]")
     close_from_notes(window, notes)
 
 

@@ -94,6 +94,13 @@ class MainWindow:
         _xdotool("mousemove", "--sync", str(box.x + 9), str(box.y + box.height // 2), "click", "1")
 
     @staticmethod
+    def is_bold(accessible, offset):
+        """Whether the character at `offset` of a text control is bold."""
+        attributes = accessible.queryText().getAttributeRun(offset, False)[0]
+        return any(attribute.replace(" ", "") in ("weight:bold", "font-weight:bold")
+                   for attribute in attributes)
+
+    @staticmethod
     def character_box(accessible, offset):
         """The screen box of the character at `offset` of a text control."""
         return accessible.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
