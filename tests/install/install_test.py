@@ -22,7 +22,7 @@ SHIPPED = ["share/applications/solvane.desktop",
            "share/icons/hicolor/scalable/apps/solvane.svg",
            "share/solvane/Titles/Russian.txt", "share/solvane/Titles/Spanish.txt"]
 SETTINGS = ["tools.ini", "units.ini"]
-KJV_CONF = "/usr/share/sword/mods.d/kjv.conf"
+KJV_CONF = "/usr/share/sword/mods.d/engKJV2006eb.conf"  # Debian 12: sword-text-kjv
 
 
 class CaseFailed(Exception):
