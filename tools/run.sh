@@ -27,7 +27,8 @@ cmake --build "$build" -j "$(nproc)" --target solvane solvane-import
 
 mkdir -p "$home/Titles"
 cp -n "$root"/data/Titles/*.txt "$home/Titles/"
-bash "$root/tools/import-bibles.sh" "$build/src/import/solvane-import" "$home" "${bible_packages[@]}"
+bash "$root/tools/import-bibles.sh" "$build/src/import/solvane-import" "$home" \
+  "${bible_packages[@]}"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "Built and imported into $home; no display to show the window on." >&2
