@@ -54,14 +54,16 @@ void CopyFolderFiles(const fs::path& from, const fs::path& to) {
   }
 }
 
-}  // namespace
-
+// The data an installed program ships (<prefix>/share/solvane/, with its
+// Titles), or empty for a portable build.
 std::string ShippedDataFolder() {
   std::error_code error;
   fs::path shipped = fs::path(ProgramFolder()) / SOLVANE_SHIPPED_DATA;
   if (!fs::is_directory(shipped, error)) return {};
   return WithSeparator(shipped.lexically_normal().string());
 }
+
+}  // namespace
 
 std::string AppPath() {
   std::string home = Environment("SOLVANE_HOME");

@@ -15,10 +15,6 @@ namespace solvane {
 // a separator.
 std::string AppPath();
 
-// The data an installed program ships (<prefix>/share/solvane/, with its
-// Titles), or empty for a portable build.
-std::string ShippedDataFolder();
-
 // Gives an installed program's home folder its Bibles and, the first time,
 // a copy of the shipped Titles. A portable build's folders are left alone.
 // What cannot be made is left out: the shelf is empty then, and the write of
