@@ -14,6 +14,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from waiting import CaseFailed, check  # noqa: E402 - found through the path above
+
 SKIP = 77
 TITLE = "The Solvane Zedaz Idazo"
 STEP_TIMEOUT = 60
@@ -23,15 +26,6 @@ SHIPPED = ["share/applications/solvane.desktop",
            "share/solvane/Titles/Russian.txt", "share/solvane/Titles/Spanish.txt"]
 SETTINGS = ["tools.ini", "units.ini"]
 KJV_CONF = "/usr/share/sword/mods.d/engKJV2006eb.conf"  # Debian 12: sword-text-kjv
-
-
-class CaseFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CaseFailed(message)
 
 
 def run(command, environment=None):
