@@ -99,9 +99,11 @@ def start_x_server():
 def run_program_until_shown(prefix, environment):
     """Starts the installed solvane, waits for its window and ends it with
     Alt+X as a person does, so that it writes its settings."""
-    program = subprocess.Popen([os.path.join(prefix, "bin", "solvane")], env=environment,
-                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
+    # In a session bus of its own, as on a desktop: without one, the D-Bus
+    # library leaks what it set up for the bus it did not find.
+    program = subprocess.Popen(["dbus-run-session", "--", os.path.join(prefix, "bin", "solvane")],
+                               env=environment, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         window = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
                      environment).split()[0]
@@ -180,7 +182,7 @@ def run_case(build, has_import, folder):
 
 
 def main(arguments):
-    missing = [tool for tool in ("Xvfb", "xdotool", "desktop-file-validate")
+    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session", "desktop-file-validate")
                if not shutil.which(tool)]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed", file=sys.stderr)
