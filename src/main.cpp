@@ -4,6 +4,7 @@
 
 #include "app/UnitMain.h"
 #include "app/Windows.h"
+#include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/Library.h"
 #include "platform/Application.h"
@@ -18,6 +19,7 @@ constexpr const char* kApplicationTitle = "Rori Deri Zuvovid Idir";
 // writes units.ini, which the application object reports when it fails.
 int main(int argc, char** argv) {
   solvane::UnicodePlatform = true;
+  solvane::PrepareHomeFolder();
   solvane::LibraryStartup();
   solvane::TApplication application(argc, argv);
   solvane::TApplication::setApplicationName(kApplicationTitle);

@@ -2,8 +2,10 @@
 # Builds Solvane, gives it the public-domain Bibles of Debian's SWORD
 # packages and starts it, from a fresh clone on Debian 12. As root it first
 # installs the packages that are missing; as another user it names them and
-# stops. The program's home folder is build/home: its Bibles, tools.ini and
-# units.ini stay there from one run to the next.
+# stops. The program's home folder is build/home: its Bibles, Titles,
+# tools.ini and units.ini stay there from one run to the next. The Bibles are
+# imported only into a Bibles folder without modules, and shipped titles
+# files are added where the home has none of that name.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,35 +25,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOLVANE_BUILD_TESTS=OF
   -DSOLVANE_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(nproc)" --target solvane solvane-import
 
-# The line solvane-import writes into a module file to name its source.
-source_note() { printf '#note\tSWORD module %s, version %s\r' "$1" "$2"; }
-
-# Imports one SWORD module, described by its .conf file, unless the module
-# file already holds this version of it. A file of the same name that came
-# from elsewhere is kept as it is.
-import_module() {
-  local conf="$1" module version file status=0
-  module="$(sed -n 's/^\[\(.*\)\][[:space:]]*$/\1/p' "$conf" | head -n 1)"
-  version="$(sed -n 's/^Version=//p' "$conf" | head -n 1 | tr -d '\r')"
-  file="$home/Bibles/$module.txt"
-  if [[ -f "$file" ]] && head -n 10 "$file" | grep -qxF "$(source_note "$module" "$version")"; then
-    echo "$module $version: already in $home/Bibles"
-    return
-  fi
-  "$build/src/import/solvane-import" --out "$home/Bibles" -- "$module" || status=$?
-  if ((status == 6)); then
-    echo "$module: kept $file, which was not imported from $module" >&2
-  elif ((status != 0)); then
-    exit "$status"
-  fi
-}
-
-mkdir -p "$home/Bibles" "$home/Titles"
-for package in "${bible_packages[@]}"; do
-  while read -r conf; do
-    import_module "$conf"
-  done < <(dpkg-query -L "$package" | grep '/mods\.d/[^/]*\.conf$')
-done
+mkdir -p "$home/Titles"
+cp -n "$root"/data/Titles/*.txt "$home/Titles/"
+bash "$root/tools/import-bibles.sh" "$build/src/import/solvane-import" "$home" \
+  "${bible_packages[@]}"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "Built and imported into $home; no display to show the window on." >&2

@@ -12,7 +12,7 @@ packages=(
   cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev libqt6svg6 xvfb xauth x11-apps imagemagick xclip
-  xdotool at-spi2-core dbus python3-pyatspi
+  xdotool at-spi2-core dbus python3-pyatspi desktop-file-utils
   fonts-dejavu-core fonts-liberation2 poppler-utils libreoffice-writer-nogui
   libsword-dev sword-text-kjv sword-text-web sword-text-sparv
 )
