@@ -38,14 +38,6 @@ constexpr char kGenesis[] =
 
 class BibleOptionsTest : public TWindowTest {
  protected:
-  TMainForm& StartShown() {
-    TMainForm& form = Start();
-    form.resize(900, 600);
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    return form;
-  }
-
   void AddKjv() { home.WriteModule("kjv.txt", std::string("#name\tKing James\r\n") + kGenesis); }
 
   // The dialog opened from the tool bar; `work` sets its controls as the

@@ -40,11 +40,7 @@ class CompareTest : public TWindowTest {
     home.WriteModule("c.txt", "#name\tGamma\r\n1\t01\t01\tGamma one\r\n1\t1\t002\tGamma two\r\n");
     home.WriteUnitsIni(unitsIni);
     home.Write("tools.ini", "[Application]\r\nFileName=A.txt\r\n");
-    TMainForm& form = Start();
-    form.resize(900, 600);
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    return form;
+    return TWindowTest::StartShown();
   }
 
   // The tool button, then the check marks set and the dialog closed with

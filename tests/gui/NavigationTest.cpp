@@ -28,11 +28,7 @@ class NavigationTest : public TWindowTest {
  protected:
   TMainForm& StartShown(const std::string& module) {
     home.WriteModule("kjv.txt", "#name\tKing James\r\n#copyright\tPublic Domain\r\n" + module);
-    TMainForm& form = Start();
-    form.resize(900, 600);
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    return form;
+    return TWindowTest::StartShown();
   }
 
   QStringList Items(const char* list) {

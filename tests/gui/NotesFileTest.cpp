@@ -35,14 +35,6 @@ namespace {
 
 class NotesFileTest : public TWindowTest {
  protected:
-  TMainForm& StartShown() {
-    TMainForm& form = Start();
-    form.resize(900, 600);
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    return form;
-  }
-
   TSuperRichEdit& Notes() { return Control<TSuperRichEdit>("RichEditNotes"); }
   int Page() { return Control<QTabWidget>("PageControl").currentIndex(); }
   QString Panel(int index) {

@@ -34,11 +34,7 @@ class SearchTest : public TWindowTest {
  protected:
   TMainForm& StartShown(const char* module = kModule) {
     home.WriteModule("kjv.txt", module);
-    TMainForm& form = Start();
-    form.resize(900, 600);
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    return form;
+    return TWindowTest::StartShown();
   }
 
   // Ctrl+F, the query typed into the dialog, and Search.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -47,6 +48,16 @@ class TWindowTest : public ::testing::Test {
     LibraryStartup();
     CreateWindows();
     return *Windows.MainForm;
+  }
+
+  // Starts the program and shows its window at a size of a normal screen,
+  // for cases that click on it.
+  TMainForm& StartShown() {
+    TMainForm& form = Start();
+    form.resize(900, 600);
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    return form;
   }
 
   // A control of the main window by its name; the case fails without it.
