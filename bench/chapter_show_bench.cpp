@@ -15,7 +15,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -96,19 +95,9 @@ void InsertContent(QTextDocument& document, const TQtContent& content) {
 }
 
 void CursorInsertsIntoFreshDocument(benchmark::State& state) {
-  QTextEdit& edit = Shown<QTextEdit>();
   const TQtContent& content = ChapterInQtTerms();
-  std::unique_ptr<QTextDocument> previous;
-  for (auto _ : state) {
-    auto document = std::make_unique<QTextDocument>();
-    InsertContent(*document, content);
-    document->setTextWidth(edit.viewport()->width());
-    edit.setDocument(document.get());
-    LayOut(edit);
-    previous = std::move(document);  // freed outside the next hand-over
-  }
-  state.counters["blocks"] = edit.document()->blockCount();
-  edit.setDocument(nullptr);
+  bench::ShowFreshDocuments(state, Shown<QTextEdit>(),
+                            [&](QTextDocument& document) { InsertContent(document, content); });
 }
 BENCHMARK(CursorInsertsIntoFreshDocument)->Unit(benchmark::kMillisecond);
 

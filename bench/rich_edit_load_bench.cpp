@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdlib>
-#include <memory>
 
 #include "RatioReport.h"
 #include "SearchPage.h"
@@ -52,17 +51,7 @@ void InsertSearchPage(QTextDocument& document) {
 }
 
 void CursorInsertsIntoFreshDocument(benchmark::State& state) {
-  TRichEditBase& edit = Shown<TRichEditBase>();
-  std::unique_ptr<QTextDocument> previous;
-  for (auto _ : state) {
-    auto document = std::make_unique<QTextDocument>();
-    InsertSearchPage(*document);
-    edit.setDocument(document.get());
-    LayOut(edit);
-    previous = std::move(document);  // freed outside the next hand-over
-  }
-  state.counters["blocks"] = edit.document()->blockCount();
-  edit.setDocument(nullptr);
+  bench::ShowFreshDocuments(state, Shown<TRichEditBase>(), InsertSearchPage);
 }
 BENCHMARK(CursorInsertsIntoFreshDocument)->Unit(benchmark::kMillisecond);
 
