@@ -2,7 +2,6 @@
 // filter, the chapter list, and the clicks that move the place being read.
 
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -12,6 +11,7 @@
 #include "library/Titles.h"
 #include "library/pages/BookList.h"
 #include "platform/Application.h"
+#include "platform/ListBox.h"
 #include "platform/ListItems.h"
 #include "platform/QtText.h"
 
@@ -23,13 +23,13 @@ constexpr int kEnglishTitlesSize = 9;  // points
 
 }  // namespace
 
-// Only the user's selection in a list runs its action (the program selects
-// with the list's signals blocked); a testament button's action runs when it
-// becomes checked, by the user or by the program.
+// Only the user's selection in a list runs its action, also of the item
+// already selected (the program selects with the list's signals blocked); a
+// testament button's action runs when it becomes checked, by the user or by
+// the program.
 void TMainForm::HookBibleView() {
-  connect(ListBoxBook, &QListWidget::currentRowChanged, this,
-          Guarded([this] { ListBoxBookClick(); }));
-  connect(ListBoxCh, &QListWidget::currentRowChanged, this, Guarded([this] { ListBoxChClick(); }));
+  ListBoxBook->OnClick = Guarded([this] { ListBoxBookClick(); });
+  ListBoxCh->OnClick = Guarded([this] { ListBoxChClick(); });
   const std::pair<QRadioButton*, void (TMainForm::*)()> buttons[] = {
       {RadioButtonOT, &TMainForm::RadioButtonOTClick},
       {RadioButtonNT, &TMainForm::RadioButtonNTClick},

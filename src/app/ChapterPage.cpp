@@ -5,6 +5,7 @@
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/pages/BiblePage.h"
+#include "platform/ListBox.h"
 #include "platform/ListItems.h"
 #include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"

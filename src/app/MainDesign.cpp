@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,6 +20,7 @@
 
 #include "app/UnitMain.h"
 #include "platform/ActionLink.h"
+#include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
 
@@ -125,9 +125,9 @@ void TMainForm::CreateToolBar() {
 void TMainForm::CreateLeftPanel() {
   PanelLeft = Named(new TPanel(this), "PanelLeft");
   PanelLeft->setFixedWidth(217);
-  ListBoxBook = Named(new QListWidget(PanelLeft), "ListBoxBook");
+  ListBoxBook = Named(new TListBox(PanelLeft), "ListBoxBook");
   ListBoxBook->setGeometry(8, 8, 145, 201);
-  ListBoxCh = Named(new QListWidget(PanelLeft), "ListBoxCh");
+  ListBoxCh = Named(new TListBox(PanelLeft), "ListBoxCh");
   ListBoxCh->setGeometry(160, 8, 49, 201);
   GroupBox = Named(new QGroupBox(PanelLeft), "GroupBox");
   GroupBox->setGeometry(8, 211, 201, 39);

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,6 +16,7 @@
 #include "library/Language.h"
 #include "options/UnitBibleOptions.h"
 #include "platform/FormControls.h"
+#include "platform/ListBox.h"
 #include "platform/QtText.h"
 #include "search/UnitSearch.h"
 #include "view/UnitRichEdit.h"

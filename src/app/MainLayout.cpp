@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -12,6 +11,7 @@
 #include "app/UnitMain.h"
 #include "library/Shelf.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "view/UnitRichEdit.h"
 

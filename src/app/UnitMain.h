@@ -20,7 +20,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QRadioButton;
 class QSpinBox;
@@ -34,6 +33,7 @@ namespace solvane {
 class TAboutBox;
 class TCompareForm;
 class TFormBibleOptions;
+class TListBox;
 class TNotesTextAttributes;
 class TPanel;
 class TSearchForm;
@@ -245,8 +245,8 @@ class TMainForm : public QMainWindow {
 
   // Left panel.
   TPanel* PanelLeft;
-  QListWidget* ListBoxBook;
-  QListWidget* ListBoxCh;
+  TListBox* ListBoxBook;
+  TListBox* ListBoxCh;
   QGroupBox* GroupBox;
   QRadioButton* RadioButtonOT;
   QRadioButton* RadioButtonNT;

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPrinter>
 #include <QShowEvent>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "app/UnitMain.h"
 #include "notes/FileDrops.h"
 #include "platform/Application.h"
+#include "platform/ListBox.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane {

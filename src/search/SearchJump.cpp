@@ -1,13 +1,13 @@
 // A press on a reference of the Search page opens its verse on the Bible
 // page, with its book and chapter chosen in the lists.
 
-#include <QListWidget>
 #include <QRadioButton>
 
 #include "app/UnitMain.h"
 #include "library/ActiveVerse.h"
 #include "library/Titles.h"
 #include "library/VerseReference.h"
+#include "platform/ListBox.h"
 #include "platform/ListItems.h"
 #include "platform/QtText.h"
 #include "view/UnitRichEdit.h"

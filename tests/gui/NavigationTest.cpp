@@ -6,9 +6,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <array>
+#include <functional>
 
+#include "CaretPlaces.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/Titles.h"
@@ -163,6 +168,62 @@ TEST_F(NavigationTest, TheKeyboardMovesThroughBothLists) {
   QTest::keyClick(&chapters, Qt::Key_End);
   EXPECT_EQ(ActiveVerse.Chapter, 2);
   EXPECT_EQ(Page(), " 1 Exodus two");
+}
+
+TEST_F(NavigationTest, AClickOnTheSelectedBookOrChapterOpensItAgain) {
+  StartShown(Line(1, 1, 1, "one") + Line(1, 1, 2, "two") + Line(1, 5, 1, "five") +
+             Line(2, 1, 1, "Exodus"));
+  ClickItem("ListBoxCh", 4);
+  ASSERT_EQ(Page(), " 1 five");
+  ClickItem("ListBoxBook", 0);
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
+            (std::array<uint8_t, 3>{1, 1, 1}));
+  EXPECT_EQ(Control<QListWidget>("ListBoxCh").currentRow(), 0);
+  EXPECT_EQ(Page(), " 1 one\r 2 two");
+
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, bible.LineIndex(1) + 4));
+  ASSERT_EQ(ActiveVerse.Verse, 2);
+  ClickItem("ListBoxCh", 0);
+  EXPECT_EQ(ActiveVerse.Verse, 1);
+  auto& tabs = Control<QTabWidget>("PageControl");
+  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {},
+                    tabs.tabBar()->tabRect(kComparePage).center());
+  EXPECT_TRUE(Control<TSuperRichEdit>("RichEditCompare").Text().startsWith("Genesis 1:1\r"));
+}
+
+// Each render loads the Bible page once; a choice that rendered twice, or
+// not at all, would show in the count of loads.
+TEST_F(NavigationTest, EachClickAndEachKeyInTheListsRendersTheChapterOnce) {
+  TMainForm& form = StartShown(Line(1, 1, 1, "one") + Line(1, 2, 1, "two") +
+                               Line(2, 1, 1, "Exodus") + Line(2, 2, 1, "Exodus two"));
+  QSignalSpy loads(&Control<TSuperRichEdit>("RichEditBible"), &QTextEdit::textChanged);
+  form.RenderChapter();
+  const qsizetype perRender = loads.count();
+  ASSERT_GT(perRender, 0);
+  auto key = [this](const char* list, Qt::Key key) {
+    auto& widget = Control<QListWidget>(list);
+    widget.setFocus();
+    QTest::keyClick(&widget, key);
+  };
+  const struct {
+    const char* Choice;
+    std::function<void()> Make;
+    QString Shown;
+  } choices[] = {
+      {"a click on another chapter", [&] { ClickItem("ListBoxCh", 1); }, " 1 two"},
+      {"a click on the chapter selected", [&] { ClickItem("ListBoxCh", 1); }, " 1 two"},
+      {"a click on another book", [&] { ClickItem("ListBoxBook", 1); }, " 1 Exodus"},
+      {"a click on the book selected", [&] { ClickItem("ListBoxBook", 1); }, " 1 Exodus"},
+      {"the key to the next chapter", [&] { key("ListBoxCh", Qt::Key_Down); }, " 1 Exodus two"},
+      {"the key to the book before", [&] { key("ListBoxBook", Qt::Key_Up); }, " 1 one"},
+  };
+  for (const auto& choice : choices) {
+    loads.clear();
+    choice.Make();
+    EXPECT_EQ(loads.count(), perRender) << choice.Choice;
+    EXPECT_EQ(Page(), choice.Shown) << choice.Choice;
+  }
 }
 
 TEST_F(NavigationTest, ANewDefaultFontShowsTheChapterInIt) {
