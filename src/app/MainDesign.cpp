@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -23,12 +22,16 @@
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
+#include "platform/UpDown.h"
 
 namespace solvane {
 
 namespace {
 
 constexpr QSize kToolButtonSize(24, 23);
+// Room for three digits in this desktop's font, and arrows as tall as the edit.
+constexpr int kSizeEditWidth = 34;
+constexpr QSize kUpDownSize(15, 22);
 
 QToolButton* NewToolButton(QToolBar* bar, const char* name, const char* icon,
                            bool checkable = false) {
@@ -47,21 +50,6 @@ QToolButton* LinkedToolButton(QToolBar* bar, const char* name, QAction* action) 
   LinkToAction(button, action);
   return button;
 }
-
-// The spin box's own edit is the size field; the box is its up-down pair.
-class TSizeSpinBox : public QSpinBox {
- public:
-  using QSpinBox::QSpinBox;
-  QLineEdit* Edit() const { return lineEdit(); }
-
-  // Qt writes a step into the field silently; the field's change event
-  // hears of it as of a size typed.
-  void stepBy(int steps) override {
-    int before = value();
-    QSpinBox::stepBy(steps);
-    if (value() != before) emit lineEdit()->textChanged(lineEdit()->text());
-  }
-};
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -100,11 +88,12 @@ void TMainForm::CreateToolBar() {
   FontName->setMaxVisibleItems(10);
   FontName->setMinimumContentsLength(18);
   bar->addWidget(FontName);
-  auto* sizeBox = Named(new TSizeSpinBox(bar), "UpDown1");
-  sizeBox->setRange(0, 999);
-  sizeBox->setWrapping(false);
-  UpDown1 = sizeBox;
-  FontSize = Named(sizeBox->Edit(), "FontSize");
+  FontSize = Named(new QLineEdit(bar), "FontSize");
+  FontSize->setFixedWidth(kSizeEditWidth);
+  bar->addWidget(FontSize);
+  UpDown1 = Named(new TUpDown(FontSize, 0, 100, bar), "UpDown1");
+  UpDown1->setFixedSize(kUpDownSize);
+  UpDown1->SetPosition(0);
   bar->addWidget(UpDown1);
   bar->addSeparator();
   ToolButtonBold = NewToolButton(bar, "ToolButtonBold", "bold", true);

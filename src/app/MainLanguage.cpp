@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -18,6 +17,7 @@
 #include "platform/FormControls.h"
 #include "platform/ListBox.h"
 #include "platform/QtText.h"
+#include "platform/UpDown.h"
 #include "search/UnitSearch.h"
 #include "view/UnitRichEdit.h"
 

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/UnitMain.h"
+#include "platform/UpDown.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane {

@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
@@ -39,6 +38,7 @@ class TPanel;
 class TSearchForm;
 class TSplitter;
 class TSuperRichEdit;
+class TUpDown;
 struct TCharStyle;
 
 // The pages by their index in PageControl.
@@ -229,7 +229,7 @@ class TMainForm : public QMainWindow {
   QToolButton* ToolButtonOptions;
   QComboBox* FontName;
   QLineEdit* FontSize;
-  QSpinBox* UpDown1;
+  TUpDown* UpDown1;
   QToolButton* ToolButtonBold;
   QToolButton* ToolButtonItalic;
   QToolButton* ToolButtonUnderline;

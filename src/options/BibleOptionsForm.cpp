@@ -15,11 +15,11 @@
 #include "library/FileList.h"
 #include "library/Language.h"
 #include "options/UnitBibleOptions.h"
-#include "options/UpDown.h"
 #include "platform/Application.h"
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "platform/UpDown.h"
 
 namespace solvane {
 

@@ -10,9 +10,9 @@
 #include "library/Shelf.h"
 #include "options/IntegerText.h"
 #include "options/UnitBibleOptions.h"
-#include "options/UpDown.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
+#include "platform/UpDown.h"
 
 namespace solvane {
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -159,16 +158,36 @@ TEST_F(TNotesFormatTest, TypingASizeAppliesEachKeyAndLeavesTheModifiedStateAlone
   EXPECT_TRUE(dialogs->Messages.isEmpty()) << dialogs->Messages.join("|").toStdString();
 }
 
-TEST_F(TNotesFormatTest, TheArrowsOfTheSizeBoxStepTheSize) {
+TEST_F(TNotesFormatTest, TheArrowsOfTheSizeBoxStepTheSizeFromZeroToAHundred) {
   StartOnNotes("word");
   SelectBack(4);
+  auto key = [this](Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(&SizeBox(), key);
+  };
   TypeSize("14");
-  auto& arrows = Control<QSpinBox>("UpDown1");
-  QTest::keyClick(&arrows, Qt::Key_Up);
+  key(Qt::Key_Up, 1);
   EXPECT_EQ(notes->SelAttributes().Size, 15);
-  QTest::keyClick(&arrows, Qt::Key_Down);
-  QTest::keyClick(&arrows, Qt::Key_Down);
+  key(Qt::Key_Down, 2);
   EXPECT_EQ(notes->SelAttributes().Size, 13);
+  TypeSize("99");
+  key(Qt::Key_Up, 3);
+  EXPECT_EQ(SizeBox().text(), "100");
+  EXPECT_EQ(notes->SelAttributes().Size, 100);
+  // The buttons step as the keys do, and a typed size beyond the arrows'
+  // range is taken as it is.
+  auto arrows = Control("UpDown1").findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  QTest::mouseClick(arrows[0], Qt::LeftButton);
+  EXPECT_EQ(SizeBox().text(), "100");
+  TypeSize("150");
+  EXPECT_EQ(notes->SelAttributes().Size, 150);
+  QTest::mouseClick(arrows[1], Qt::LeftButton);
+  EXPECT_EQ(notes->SelAttributes().Size, 99);
+  TypeSize("1");
+  key(Qt::Key_Down, 3);
+  EXPECT_EQ(SizeBox().text(), "0");
+  EXPECT_EQ(notes->SelAttributes().Size, 1) << "a size of 0 is not applied";
+  EXPECT_TRUE(dialogs->Messages.isEmpty()) << dialogs->Messages.join("|").toStdString();
 }
 
 TEST_F(TNotesFormatTest, WithNothingSelectedASizeBecomesTheDefault) {
@@ -195,6 +214,15 @@ TEST_F(TNotesFormatTest, ASizeOfZeroIsIgnoredAndOneThatIsNoNumberIsReported) {
     EXPECT_EQ(dialogs->Messages, sizeCase.Message ? QStringList{sizeCase.Message} : QStringList{})
         << sizeCase.Text;
   }
+}
+
+TEST_F(TNotesFormatTest, ALetterTypedIntoTheSizeBoxIsKeptAndReported) {
+  StartOnNotes("word");
+  SelectBack(4);
+  TypeSize("1x");
+  EXPECT_EQ(SizeBox().text(), "1x");
+  EXPECT_EQ(notes->SelAttributes().Size, 1);
+  EXPECT_EQ(dialogs->Messages, QStringList{"'1x' is not a valid integer value"});
 }
 
 TEST_F(TNotesFormatTest, TheStartUpSizeIsTheDefaultOfCleanNotes) {

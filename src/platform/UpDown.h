@@ -2,7 +2,8 @@
 // A pair of arrow buttons that step the whole number in an edit beside
 // them, within a range and without wrapping. The edit stays a plain edit:
 // the user may type any text into it, and the arrows take up from the
-// number it shows, or from their last position when it shows none.
+// number it shows, or from their last position when it shows none in
+// their range.
 
 #include <QWidget>
 

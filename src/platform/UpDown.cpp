@@ -1,4 +1,4 @@
-#include "options/UpDown.h"
+#include "platform/UpDown.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -37,8 +37,11 @@ void TUpDown::SetPosition(int position) {
   buddy_->setText(QString::number(position_));
 }
 
+// A number shown outside the range is no position of the arrows: they go on
+// from their own, as the old up-down control did.
 void TUpDown::Step(int step) {
-  if (auto shown = ParseInt32(TrimBlanks(buddy_->text().toStdString()))) position_ = *shown;
+  auto shown = ParseInt32(TrimBlanks(buddy_->text().toStdString()));
+  if (shown && *shown >= min_ && *shown <= max_) position_ = *shown;
   SetPosition(position_ + step);
 }
 
