@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/UnitMain.h"
+#include "platform/DisplayLines.h"
 #include "platform/UpDown.h"
 #include "view/UnitRichEdit.h"
 
@@ -32,6 +33,7 @@ void TMainForm::EnableFormatControls() {
     control->setEnabled(notes);
 }
 
+// Lines as the notes show them, wrapped paragraphs line by line.
 void TMainForm::ShowCaretPosition() {
   if (!NotesPageShows()) {
     StatusPanels[0]->clear();
@@ -39,9 +41,9 @@ void TMainForm::ShowCaretPosition() {
   }
   int start = 0, end = 0;
   RichEditNotes->GetSel(start, end);
-  int line = RichEditNotes->LineFromChar(start);
-  int first = RichEditNotes->LineIndex(line);
-  StatusPanels[0]->setText(QString::asprintf("Line: %3d   Col: %3d", line + 1, start - first + 1));
+  TDisplayLine line = DisplayLineOf(*RichEditNotes->document(), start);
+  StatusPanels[0]->setText(
+      QString::asprintf("Line: %3d   Col: %3d", line.Number + 1, start - line.Start + 1));
 }
 
 void TMainForm::ShowNotesModified() {

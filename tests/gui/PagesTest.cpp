@@ -51,6 +51,35 @@ TEST_F(TPagesTest, TheCaretPanelShowsLineAndColumnOnTheNotesPageOnly) {
   EXPECT_TRUE(panel.text().isEmpty());
 }
 
+// Where the caret goes is Qt's own moving by shown lines: Down and Up go one
+// shown line, Home to the start of the line the caret is on.
+TEST_F(TPagesTest, TheCaretPanelCountsTheLinesAWrappedParagraphShows) {
+  TMainForm& form = StartShown();
+  form.ShowPage(kNotesPage);
+  auto& notes = Control<TSuperRichEdit>("RichEditNotes");
+  auto& panel = Control<QLabel>("StatusPanel0");
+  notes.setFixedWidth(240);
+  notes.setPlainText(QString("word ").repeated(30).trimmed() + "!\nend");
+  ASSERT_EQ(notes.LineText(0).size(), 150);
+  notes.setFocus();
+  QTest::keyClick(&notes, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&notes, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(panel.text(), "Line:   1   Col:   1");
+  QTest::keyClick(&notes, Qt::Key_Down);
+  EXPECT_EQ(panel.text(), "Line:   2   Col:   1");
+  int downs = 1;
+  while (notes.textCursor().blockNumber() == 0 && downs < 150) {
+    QTest::keyClick(&notes, Qt::Key_Down);
+    ++downs;
+  }
+  ASSERT_GT(downs, 2) << "the paragraph wraps over three lines or more";
+  QTest::keyClick(&notes, Qt::Key_End);
+  EXPECT_EQ(panel.text(), QString::asprintf("Line: %3d   Col:   4", downs + 1));
+  QTest::keyClick(&notes, Qt::Key_Up);
+  QTest::keyClick(&notes, Qt::Key_Home);
+  EXPECT_EQ(panel.text(), QString::asprintf("Line: %3d   Col:   1", downs));
+}
+
 TEST_F(TPagesTest, TheModifiedPanelFollowsTheNotesOnEveryPage) {
   TMainForm& form = Start();
   auto& notes = Control<TSuperRichEdit>("RichEditNotes");
