@@ -53,7 +53,6 @@ void TMainForm::FormCreate() {
   NotesFileName = "Untitled";
   QStringList fonts;
   EnumFontNames(fonts);
-  fonts.sort();
   FontName->addItems(fonts);
   for (const char* face :
        {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma", "@Arial Unicode MS"})

@@ -6,12 +6,26 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace solvane {
 
 bool SystemPrefersRussian() { return QLocale::system().language() == QLocale::Russian; }
 
-void EnumFontNames(QStringList& list) { list << QFontDatabase::families(); }
+// Qt tells the foundries of a family that more than one ships apart,
+// "Nimbus Sans [urw]" and "Nimbus Sans [UKWN]"; a face is the family alone,
+// which names all of them.
+void EnumFontNames(QStringList& list) {
+  QStringList faces;
+  for (const QString& family : QFontDatabase::families())
+    faces.append(family.left(family.indexOf(" [")));
+  faces.sort(Qt::CaseInsensitive);
+  auto sameFace = [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+  };
+  faces.erase(std::unique(faces.begin(), faces.end(), sameFace), faces.end());
+  list << faces;
+}
 
 QString DocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -9,7 +9,8 @@ namespace solvane {
 // The user's language is Russian (any country).
 bool SystemPrefersRussian();
 
-// Every font family the screen offers, one entry per family.
+// Every font family the screen offers, one entry per family, in the order
+// of a sorted list (letter case aside).
 void EnumFontNames(QStringList& list);
 
 // The user's documents folder, or empty when it does not exist.

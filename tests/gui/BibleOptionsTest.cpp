@@ -22,6 +22,7 @@
 #include "options/IntegerText.h"
 #include "options/UnitBibleOptions.h"
 #include "platform/SystemFacts.h"
+#include "support/FontCopy.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane::test {
@@ -74,6 +75,12 @@ class BibleOptionsTest : public TWindowTest {
     combo.setCurrentIndex(index);
   }
   static void PressOK(QDialog& form) { In<QPushButton>(form, "OKBtn").click(); }
+
+  static QStringList Items(const QComboBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i) texts << list.itemText(i);
+    return texts;
+  }
 
   // The private font chosen as a person chooses it.
   static void ChoosePrivateFont(QDialog& form, const QString& face, const QString& size) {
@@ -384,14 +391,30 @@ TEST_F(BibleOptionsTest, TheListsOfferTheInstalledFontsAndTheTitlesFilesSorted) 
   QStringList fonts;
   EnumFontNames(fonts);
   fonts.sort(Qt::CaseInsensitive);
-  auto items = [](QComboBox& list) {
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i) texts << list.itemText(i);
-    return texts;
-  };
   auto& form = *Windows.FormBibleOptions;
-  EXPECT_EQ(items(In<QComboBox>(form, "ComboBoxFont")), fonts);
-  EXPECT_EQ(items(In<QComboBox>(form, "ComboBoxTitles")), QStringList({"German", "Russian"}));
+  EXPECT_EQ(Items(In<QComboBox>(form, "ComboBoxFont")), fonts);
+  EXPECT_EQ(Items(In<QComboBox>(form, "ComboBoxTitles")), QStringList({"German", "Russian"}));
+}
+
+// Liberation Mono of a second foundry, which Qt tells apart from the first,
+// and a face whose name starts in lower case.
+TEST_F(BibleOptionsTest, BothFontListsHoldEachFaceOnceByItsFamilyInOneOrder) {
+  TFontCopy twin("Twin");
+  TFontCopy lowerCase("Lowr", "fairground Mono");
+  AddKjv();
+  StartShown();
+  QStringList faces = Items(In<QComboBox>(*Windows.FormBibleOptions, "ComboBoxFont"));
+  EXPECT_EQ(Items(Control<QComboBox>("FontName")), faces);
+  EXPECT_EQ(faces.count("Liberation Mono"), 1) << faces.join(", ").toStdString();
+  EXPECT_EQ(faces.filter(" [").size(), 0) << faces.join(", ").toStdString();
+  EXPECT_LT(faces.indexOf("DejaVu Serif"), faces.indexOf("fairground Mono"));
+  EXPECT_LT(faces.indexOf("fairground Mono"), faces.indexOf("Liberation Mono"));
+  OpenOptions([](QDialog& form) {
+    ChoosePrivateFont(form, "Liberation Mono", "14");
+    PressOK(form);
+  });
+  EXPECT_EQ(CurrentBibleRecord().FontName, "Liberation Mono");
+  EXPECT_EQ(PageFont().first, "Liberation Mono");
 }
 
 struct TLanguageCase {

@@ -1,6 +1,7 @@
 // The format bar and the control keys of the notes, driven by the keys and
 // the mouse, and the notes' text margins.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include "WindowTest.h"
+#include "support/FontCopy.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane::test {
@@ -246,6 +248,25 @@ TEST_F(TNotesFormatTest, ChoosingAFaceAppliesItWithTheSizeShown) {
   QTest::keyClick(faces.lineEdit(), Qt::Key_Return);
   EXPECT_EQ(notes->SelAttributes().Face, face);
   EXPECT_EQ(QString::number(notes->SelAttributes().Size), shownSize);
+}
+
+// Qt lists the family once per foundry when two ship it.
+TEST_F(TNotesFormatTest, AFaceOfTwoFoundriesIsListedAndAppliedByItsFamily) {
+  TFontCopy twin("Twin");
+  StartOnNotes("word");
+  SelectBack(4);
+  auto& faces = Control<QComboBox>("FontName");
+  QStringList monos;
+  for (int i = 0; i < faces.count(); ++i)
+    if (faces.itemText(i).startsWith("Liberation Mono")) monos << faces.itemText(i);
+  EXPECT_EQ(monos, QStringList{"Liberation Mono"});
+  int index = faces.findText("Liberation Mono");
+  ASSERT_GE(index, 0);
+  faces.showPopup();
+  QAbstractItemView* list = faces.view();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(index, 0)).center());
+  EXPECT_EQ(notes->SelAttributes().Face, "Liberation Mono");
 }
 
 TEST_F(TNotesFormatTest, ATypedFaceThatIsNotListedChangesNothing) {
