@@ -35,6 +35,13 @@ QAction* LinkedItem(QMenu* menu, const char* name, QAction* action) {
   return item;
 }
 
+// An item of the pop-up menu, which shows the tool bar's images as well.
+QAction* ImagedItem(QMenu* menu, const char* name, QAction* action) {
+  QAction* item = LinkedItem(menu, name, action);
+  item->setIcon(action->icon());
+  return item;
+}
+
 }  // namespace
 
 void TMainForm::CreateMenus() {
@@ -93,11 +100,11 @@ void TMainForm::CreateMenus() {
   bar->addMenu(miHelp);
 
   PopupMenu = NewMenu(this, "PopupMenu", "");
-  pmCut = LinkedItem(PopupMenu, "pmCut", EditCutCmd);
-  pmCopy = LinkedItem(PopupMenu, "pmCopy", EditCopyCmd);
-  pmPaste = LinkedItem(PopupMenu, "pmPaste", EditPasteCmd);
+  pmCut = ImagedItem(PopupMenu, "pmCut", EditCutCmd);
+  pmCopy = ImagedItem(PopupMenu, "pmCopy", EditCopyCmd);
+  pmPaste = ImagedItem(PopupMenu, "pmPaste", EditPasteCmd);
   PopupMenu->addSeparator();
-  pmSpecial = LinkedItem(PopupMenu, "pmSpecial", SpecialCmd);
+  pmSpecial = ImagedItem(PopupMenu, "pmSpecial", SpecialCmd);
 }
 
 void TMainForm::HookMenus() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -105,6 +106,26 @@ class TEditCommandsTest : public TWindowTest {
     return QApplication::clipboard()->mimeData()->data("text/rtf").toStdString();
   }
 };
+
+TEST_F(TEditCommandsTest, ThePopupMenuShowsTheImagesOfTheToolBar) {
+  Start();
+  const struct {
+    const char* Item;
+    const char* Button;  // whose image the item shows, or none
+  } items[] = {{"pmCut", "ToolButtonCut"},
+               {"pmCopy", "ToolButtonCopy"},
+               {"pmPaste", "ToolButtonPaste"},
+               {"pmSpecial", nullptr}};
+  for (const auto& item : items) {
+    const QIcon shown = Control<QAction>(item.Item).icon();
+    ASSERT_EQ(shown.isNull(), !item.Button) << item.Item;
+    if (item.Button) {
+      EXPECT_EQ(shown.cacheKey(), Control<QToolButton>(item.Button).icon().cacheKey())
+          << item.Item;
+    }
+    EXPECT_TRUE(Control<QAction>(item.Item).isIconVisibleInMenu()) << item.Item;
+  }
+}
 
 TEST_F(TEditCommandsTest, EnabledStatesFollowThePageTheSelectionAndTheClipboard) {
   TMainForm& form = StartOnJohn3();
