@@ -9,9 +9,11 @@
 namespace solvane {
 
 inline constexpr std::string_view ProjectPageAddress = "https://solvane.example.org/";
+// The Russian start page and the page of modules are pages of the same
+// site: a query that picks the language, and a folder of its own.
 inline constexpr std::string_view ProjectPageAddressRussian =
-    "https://solvane.example.org/?lang=ru";
-inline constexpr std::string_view DownloadPageAddress = "https://solvane.example.org/bibles/";
+    "https://solvane.example.org/index.cfm?lang=rus";
+inline constexpr std::string_view DownloadPageAddress = "https://solvane.example.org/zips/";
 inline constexpr std::string_view HomePageAddress = "https://makers.example.org/";
 inline constexpr std::string_view HomePageAddressRussian = "https://makers.example.net/";
 

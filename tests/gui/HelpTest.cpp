@@ -20,16 +20,17 @@ TEST_F(THelpTest, EachItemOpensItsPageInTheLanguageOfTheInterface) {
   form.miRussianClick();
   for (const char* name : {"miSBPage", "miDownloadPage", "miHome"})
     Control<QAction>(name).trigger();
-  EXPECT_EQ(dialogs->Addresses,
-            QStringList({"https://solvane.example.org/", "https://solvane.example.org/bibles/",
-                         "https://makers.example.org/", "https://solvane.example.org/?lang=ru",
-                         "https://solvane.example.org/bibles/", "https://makers.example.net/"}));
+  EXPECT_EQ(
+      dialogs->Addresses,
+      QStringList({"https://solvane.example.org/", "https://solvane.example.org/zips/",
+                   "https://makers.example.org/", "https://solvane.example.org/index.cfm?lang=rus",
+                   "https://solvane.example.org/zips/", "https://makers.example.net/"}));
 }
 
 TEST_F(THelpTest, TheHintsNameThePagesTheDownloadPageWithoutItsSlash) {
   Start();
   EXPECT_EQ(Control<QAction>("miSBPage").statusTip(), " https://solvane.example.org/");
-  EXPECT_EQ(Control<QAction>("miDownloadPage").statusTip(), " https://solvane.example.org/bibles");
+  EXPECT_EQ(Control<QAction>("miDownloadPage").statusTip(), " https://solvane.example.org/zips");
   EXPECT_EQ(Control<QAction>("miHome").statusTip(), " https://makers.example.org/");
   EXPECT_EQ(Control<QAction>("miHelpAbout").statusTip(), " Show program information");
 }

@@ -26,7 +26,7 @@ TEST_F(TStartupTest, WithoutModulesTheBiblePageWelcomesAndSearchIsOff) {
   Start();
   QString expected = QString::fromStdString(
       "\r  WELCOME TO THE SOLVANE ZEDAZ IDAZO !\r\r  Please, perform the following steps :\r"
-      "     1) Download bibles which you want from  https://solvane.example.org/bibles/\r"
+      "     1) Download bibles which you want from  https://solvane.example.org/zips/\r"
       "     2) Unzip it to  " +
       home.Path() + "Bibles  folder\r     3) Set code page and font if it's necessary");
   EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").Text(), expected);
