@@ -69,14 +69,6 @@ struct TLibrarySession {
   ~TLibrarySession() { LibraryRelease(); }
 };
 
-// The message box shows a refused write without its cause; a command line
-// has room for the system's reason.
-std::string FailureText(const EWriteError& error) {
-  std::string text = error.what();
-  if (!error.Reason().empty()) text += ": " + error.Reason();
-  return text;
-}
-
 int Failure(const std::string& text, std::string& out, std::string& err) {
   out.clear();
   err = "solvane-cli: " + text;
@@ -102,7 +94,8 @@ int RunCli(const std::vector<std::string>& args, std::string& out, std::string& 
     err = kUsage;
     return 2;
   } catch (const EWriteError& error) {
-    return Failure(FailureText(error), out, err);
+    // A command line has room for the system's reason.
+    return Failure(error.MessageWithReason(), out, err);
   } catch (const std::bad_alloc&) {
     return Failure("out of memory", out, err);
   } catch (const std::exception& error) {

@@ -1,7 +1,10 @@
 // tools.ini: how it is read at start-up and what closing writes.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QScreen>
+#include <filesystem>
 
 #include "WindowTest.h"
 #include "library/Font.h"
@@ -101,14 +104,28 @@ TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(home.Path() + "tools.ini"));
 }
 
+// A folder in the file's place, or a read-only file, which is kept as it is.
 TEST_F(TAppSettingsTest, AFailedWriteIsReportedAndTheWindowStillCloses) {
-  home.MakeFolder("tools.ini");
-  TMainForm& form = Start();
-  form.show();
-  EXPECT_TRUE(form.close());
-  EXPECT_FALSE(form.isVisible());
-  ASSERT_EQ(dialogs->Messages.size(), 1);
-  EXPECT_EQ(dialogs->Messages[0].toStdString(), "Unable to write to " + home.Path() + "tools.ini");
+  const std::string readOnly = "[Application]\r\nSplitter=200\r\n";
+  for (bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "a folder" : "a read-only file");
+    if (folder) home.MakeFolder("tools.ini");
+    else chmod(home.Write("tools.ini", readOnly).c_str(), 0444);
+    dialogs->Messages.clear();
+    TMainForm& form = Start();
+    form.show();
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(dialogs->Messages.size(), 1);
+    EXPECT_EQ(dialogs->Messages[0].toStdString(),
+              "Unable to write to " + home.Path() + "tools.ini");
+    if (!folder) {
+      EXPECT_EQ(ToolsIni(), readOnly);
+    }
+    std::filesystem::remove(home.Path() + "tools.ini");
+    DestroyWindows();
+    LibraryRelease();
+  }
 }
 
 }  // namespace

@@ -254,6 +254,12 @@ TEST_F(UnitsIniTest, ARefusedWriteIsReportedOnceAndLeavesTheOldFile) {
   ExpectRefusedAndUntouched(child, home);
 }
 
+// Kept as the user made it, also from root.
+TEST_F(UnitsIniTest, AReadOnlyFileIsNotReplaced) {
+  chmod(home.WriteUnitsIni(kOldUnitsIni).c_str(), 0444);
+  ExpectRefusedAndUntouched(test::RunInChild(EndAndReport), home);
+}
+
 // The settings of other modules stand in a file this user cannot read;
 // replacing it with only what could be read would lose them.
 TEST_F(UnitsIniTest, AnUnreadableFileIsNotReplaced) {
