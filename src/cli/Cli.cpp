@@ -8,6 +8,7 @@
 #include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/Errors.h"
+#include "library/Font.h"
 #include "library/Library.h"
 #include "library/ProfileFile.h"
 #include "library/Shelf.h"
@@ -53,7 +54,7 @@ const std::map<std::string, TCommand>& Commands() {
 void LoadDefaultBibleFont() {
   TProfileFile tools(AppPath() + "tools.ini");
   DefaultBibleFont.Name = tools.ReadString("Application", "FontName", "Arial");
-  DefaultBibleFont.Size = tools.ReadInteger("Application", "FontSize", 12);
+  DefaultBibleFont.Size = FontSizeInRange(tools.ReadInteger("Application", "FontSize", 12));
   DefaultBibleFont.Bold = false;
 }
 
