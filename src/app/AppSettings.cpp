@@ -23,10 +23,10 @@ std::string ToolsIniPath() { return AppPath() + "tools.ini"; }
 
 }  // namespace
 
-// Values are read in the file's order. The window is placed once its left
-// panel has its width, which sets how narrow the window may be: fitted to
-// the screen it opens on, wholly visible, so that no file can make it
-// larger than the screen or hide it.
+// The window is placed once its left panel has its width, which sets how
+// narrow the window may be, and fitted into the free part of the screen it
+// opens on, so that no file can make it larger than the screen or put it
+// out of sight.
 void TMainForm::LoadAppSettings() {
   TProfileFile file(ToolsIniPath());
   std::string fileName = file.ReadString(kSection, "FileName", "");
