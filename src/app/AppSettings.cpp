@@ -5,11 +5,13 @@
 
 #include "app/UnitMain.h"
 #include "library/AppPath.h"
+#include "library/Font.h"
 #include "library/Language.h"
 #include "library/ProfileFile.h"
 #include "library/Shelf.h"
 #include "platform/Panel.h"
 #include "platform/SystemFacts.h"
+#include "platform/WindowFrame.h"
 
 namespace solvane {
 
@@ -21,19 +23,24 @@ std::string ToolsIniPath() { return AppPath() + "tools.ini"; }
 
 }  // namespace
 
+// The window is placed once its left panel has its width, which sets how
+// narrow the window may be, and fitted into the free part of the screen it
+// opens on, so that no file can make it larger than the screen or put it
+// out of sight.
 void TMainForm::LoadAppSettings() {
   TProfileFile file(ToolsIniPath());
   std::string fileName = file.ReadString(kSection, "FileName", "");
   int width = file.ReadInteger(kSection, "Width", ScreenWidth() - 100);
   int height = file.ReadInteger(kSection, "Height", ScreenHeight() - 100);
-  resize(width, height);
-  move(file.ReadInteger(kSection, "Left", 50), file.ReadInteger(kSection, "Top", 40));
-  if (file.ReadString(kSection, "State", "Normal") == "Maximized")
-    setWindowState(Qt::WindowMaximized);
+  int left = file.ReadInteger(kSection, "Left", 50);
+  int top = file.ReadInteger(kSection, "Top", 40);
+  bool maximized = file.ReadString(kSection, "State", "Normal") == "Maximized";
   DefaultBibleFont.Name = file.ReadString(kSection, "FontName", DefaultBibleFont.Name);
-  DefaultBibleFont.Size = file.ReadInteger(kSection, "FontSize", 12);
-  // A panel cannot be narrower than nothing; any other width is kept.
-  PanelLeft->setFixedWidth(std::max(file.ReadInteger(kSection, "Splitter", 230), 0));
+  DefaultBibleFont.Size = FontSizeInRange(file.ReadInteger(kSection, "FontSize", 12));
+  PanelLeft->setFixedWidth(PanelWidthInLimits(file.ReadInteger(kSection, "Splitter", 230)));
+  QRect area = AvailableScreenArea(QPoint(left, top));
+  SetFrameGeometry(*this, FitIntoArea(left, top, width, height, area));
+  if (maximized) setWindowState(Qt::WindowMaximized);
   LangRussian = file.ReadBool(kSection, "Interface", SystemPrefersRussian());
   miEnglish->setChecked(!LangRussian);
   miRussian->setChecked(LangRussian);
@@ -41,16 +48,18 @@ void TMainForm::LoadAppSettings() {
 }
 
 // Nothing is written without a module. A maximized or minimized window
-// keeps the placement of its last normal state in the file.
+// keeps the placement of its last normal state in the file. The placement
+// is the window's outer bounds, its frame included.
 void TMainForm::SaveAppSettings() {
   if (Shelf->Count() == 0) return;
   TProfileFile file(ToolsIniPath());
   Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-    file.WriteInteger(kSection, "Left", x());
-    file.WriteInteger(kSection, "Top", y());
-    file.WriteInteger(kSection, "Width", width());
-    file.WriteInteger(kSection, "Height", height());
+    QRect frame = frameGeometry();
+    file.WriteInteger(kSection, "Left", frame.left());
+    file.WriteInteger(kSection, "Top", frame.top());
+    file.WriteInteger(kSection, "Width", frame.width());
+    file.WriteInteger(kSection, "Height", frame.height());
   }
   file.WriteString(kSection, "State", state & Qt::WindowMaximized ? "Maximized" : "Normal");
   file.WriteString(kSection, "FileName", CurrentBibleRecord().FileName);

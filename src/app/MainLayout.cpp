@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/UnitMain.h"
 #include "library/Shelf.h"
@@ -71,7 +72,11 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 void TMainForm::SplitterCanResize(int newSize, bool& accept) {
-  accept = newSize >= kMinPanelWidth && newSize <= kMaxPanelWidth;
+  accept = PanelWidthInLimits(newSize) == newSize;
+}
+
+int TMainForm::PanelWidthInLimits(int width) {
+  return std::clamp(width, kMinPanelWidth, kMaxPanelWidth);
 }
 
 void TMainForm::SplitterMoved() { ActiveRichEdit()->viewport()->update(); }

@@ -184,6 +184,8 @@ class TMainForm : public QMainWindow {
   void FormClose();
   void FormResize();
   void PlaceLeftPanelRows();
+  // The width nearest `width` that SplitterCanResize accepts.
+  static int PanelWidthInLimits(int width);
   void FormPaint();
   void CreateActions();
   void HookActions();

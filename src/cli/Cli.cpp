@@ -8,6 +8,7 @@
 #include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/Errors.h"
+#include "library/Font.h"
 #include "library/Library.h"
 #include "library/ProfileFile.h"
 #include "library/Shelf.h"
@@ -53,7 +54,7 @@ const std::map<std::string, TCommand>& Commands() {
 void LoadDefaultBibleFont() {
   TProfileFile tools(AppPath() + "tools.ini");
   DefaultBibleFont.Name = tools.ReadString("Application", "FontName", "Arial");
-  DefaultBibleFont.Size = tools.ReadInteger("Application", "FontSize", 12);
+  DefaultBibleFont.Size = FontSizeInRange(tools.ReadInteger("Application", "FontSize", 12));
   DefaultBibleFont.Bold = false;
 }
 
@@ -68,14 +69,6 @@ struct TLibrarySession {
   }
   ~TLibrarySession() { LibraryRelease(); }
 };
-
-// The message box shows a refused write without its cause; a command line
-// has room for the system's reason.
-std::string FailureText(const EWriteError& error) {
-  std::string text = error.what();
-  if (!error.Reason().empty()) text += ": " + error.Reason();
-  return text;
-}
 
 int Failure(const std::string& text, std::string& out, std::string& err) {
   out.clear();
@@ -102,7 +95,8 @@ int RunCli(const std::vector<std::string>& args, std::string& out, std::string& 
     err = kUsage;
     return 2;
   } catch (const EWriteError& error) {
-    return Failure(FailureText(error), out, err);
+    // A command line has room for the system's reason.
+    return Failure(error.MessageWithReason(), out, err);
   } catch (const std::bad_alloc&) {
     return Failure("out of memory", out, err);
   } catch (const std::exception& error) {

@@ -27,6 +27,9 @@ namespace {
 
 // A longer chain of links is taken for a loop, as the system takes it.
 constexpr int kLinkChainLimit = 40;
+// The longest name a folder entry may have, in bytes, on the systems' own
+// file systems.
+constexpr size_t kLongestName = 255;
 constexpr int kOwnerOnly = 0600;
 constexpr int kEveryone = 0666;  // less the process's umask, as for any new file
 
@@ -46,7 +49,14 @@ long WriteSome(int fd, std::string_view bytes) {
 int TruncateToEmpty(int fd) { return _chsize_s(fd, 0) == 0 ? 0 : -1; }
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
-std::error_code KeepOwnerAndMode(int, const fs::path&) { return {}; }
+std::error_code RefusalOf(const fs::path& target) {
+  if (_waccess(target.c_str(), 2) != 0) return LastError();
+  return {};
+}
+std::error_code KeepOwnerAndMode(int, const fs::path&, bool& kept) {
+  kept = true;
+  return {};
+}
 
 class TFileSizeSignalIgnored {};
 #else
@@ -60,16 +70,29 @@ int TruncateToEmpty(int fd) { return ftruncate(fd, 0); }
 int SyncFile(int fd) { return fsync(fd); }
 int CloseFile(int fd) { return close(fd); }
 
+// A file the user may not write is not the user's to replace, though the
+// folder would let a rename do it, as the desktop's editors keep it. One
+// that no one may write was made read-only to be kept, so it is refused to
+// root too, whom the system lets write anything.
+std::error_code RefusalOf(const fs::path& target) {
+  if (access(target.c_str(), W_OK) != 0) return LastError();
+  struct stat facts;
+  if (stat(target.c_str(), &facts) != 0) return LastError();
+  if ((facts.st_mode & 0222) == 0) return std::make_error_code(std::errc::permission_denied);
+  return {};
+}
+
 // Only root may give a file away; anyone may keep a group they belong to.
-// Failing both, the file becomes the saving user's, as any new file would.
-std::error_code KeepOwnerAndMode(int fd, const fs::path& target) {
-  struct stat old;
+// `kept` tells whether the copy has the target's owner and group now.
+std::error_code KeepOwnerAndMode(int fd, const fs::path& target, bool& kept) {
+  struct stat old, copy;
   if (stat(target.c_str(), &old) != 0) return LastError();
   if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM) {
     [[maybe_unused]] int groupOnly = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   }
   // After the owner, since a change of owner clears the set-ID bits.
-  if (fchmod(fd, old.st_mode & 07777) != 0) return LastError();
+  if (fchmod(fd, old.st_mode & 07777) != 0 || fstat(fd, &copy) != 0) return LastError();
+  kept = copy.st_uid == old.st_uid && copy.st_gid == old.st_gid;
   return {};
 }
 
@@ -134,9 +157,22 @@ TTarget TargetOf(const std::string& path) {
   if (status.type() == fs::file_type::not_found) return target;
   if (error) throw EWriteError(path, error.message());
   if (status.type() != fs::file_type::regular) throw EWriteError(path, "not a regular file");
+  if (std::error_code refusal = RefusalOf(target.Path))
+    throw EWriteRefused(path, refusal.message());
   target.Links = fs::hard_link_count(target.Path, error);
   if (error) target.Links = 1;
   return target;
+}
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The target's name with `suffix`, the name cut where it must be, at the
+// start of a character, so that the whole fits in a folder entry.
+fs::path NameBeside(const fs::path& target, const std::string& suffix) {
+  std::string name = target.filename().string();
+  size_t keep = std::min(name.size(), kLongestName - suffix.size());
+  while (keep > 0 && keep < name.size() && !StartsCharacter(name[keep])) --keep;
+  return target.parent_path() / (name.substr(0, keep) + suffix);
 }
 
 // The new content beside the target, under a fresh name no one else can
@@ -146,7 +182,7 @@ class TTemporaryFile {
  public:
   explicit TTemporaryFile(const TTarget& target) {
     if (!Create(target.Path, target.Links == 0 ? kEveryone : kOwnerOnly)) return;
-    if (target.Links > 0) error_ = KeepOwnerAndMode(fd_, target.Path);
+    if (target.Links > 0) error_ = KeepOwnerAndMode(fd_, target.Path, ownerKept_);
   }
   ~TTemporaryFile() {
     if (fd_ >= 0) CloseFile(fd_);
@@ -173,11 +209,15 @@ class TTemporaryFile {
     return error;
   }
 
+  // False when the copy could not be given the owner and group of the file
+  // it replaces, as only root may give a file away.
+  bool OwnerKept() const { return ownerKept_; }
+
  private:
   bool Create(const fs::path& target, int mode) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-      name_ = target.string() + ".tmp" + std::to_string(random() % 1000000);
+      name_ = NameBeside(target, ".tmp" + std::to_string(random() % 1000000)).string();
       fd_ = OpenNew(name_.c_str(), mode);
       if (fd_ >= 0) return true;
       if (errno != EEXIST) break;
@@ -189,14 +229,16 @@ class TTemporaryFile {
 
   std::string name_;  // empty when there is no file to remove
   int fd_ = -1;
+  bool ownerKept_ = true;
   std::error_code error_;
 };
 
-// Every name of a hard-linked file must see the new content, so the file is
-// rewritten where it stands. That is not atomic: a failure after the file
-// was cut leaves it incomplete. The complete copy then takes this name's
-// place, so that the file the user saved is whole, though its other names
-// are not; the error still reports the failure.
+// Every name of a hard-linked file must see the new content, and a file of
+// another owner or group must stay theirs, so such a file is rewritten
+// where it stands. That is not atomic: a failure after the file was cut
+// leaves it incomplete. The complete copy then takes this name's place, so
+// that the file the user saved is whole, though its other names are not;
+// the error still reports the failure.
 std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes,
                                TTemporaryFile& copy) {
   int fd = OpenExisting(target.string().c_str());
@@ -216,9 +258,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   TFileSizeSignalIgnored fileSizeSignal;
   TTemporaryFile copy(target);
   std::error_code error = copy.Write(bytes);
+  bool inPlace = target.Links > 1 || !copy.OwnerKept();
   if (!error)
-    error = target.Links > 1 ? RewriteInPlace(target.Path, bytes, copy)
-                             : copy.PutInPlaceOf(target.Path);
+    error = inPlace ? RewriteInPlace(target.Path, bytes, copy) : copy.PutInPlaceOf(target.Path);
   if (error) throw EWriteError(path, error.message());
 }
 

@@ -24,8 +24,19 @@ class EWriteError : public ELibraryError {
   // Empty when no reason is known.
   const std::string& Reason() const { return reason_; }
 
+  // The message followed by ": " and the reason, when there is one.
+  std::string MessageWithReason() const {
+    return reason_.empty() ? what() : what() + (": " + reason_);
+  }
+
  private:
   std::string reason_;
+};
+
+// The file exists and the user may not write it, so it was left as it is.
+class EWriteRefused : public EWriteError {
+ public:
+  using EWriteError::EWriteError;
 };
 
 // A file that exists could not be opened or read.

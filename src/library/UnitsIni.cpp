@@ -2,6 +2,7 @@
 
 #include "library/AppPath.h"
 #include "library/Charsets.h"
+#include "library/Font.h"
 #include "library/ReadingFile.h"
 #include "library/Shelf.h"
 
@@ -23,9 +24,9 @@ void ReadBibleSettings(const TProfileFile& file) {
   bible.RightToLeft = file.ReadBool(section, "RightToLeft", false);
   bible.Compare = file.ReadBool(section, "Compare", false);
   bible.FontName = file.ReadString(section, "FontName", DefaultBibleFont.Name);
-  bible.FontSize = file.ReadInteger(section, "FontSize", DefaultBibleFont.Size);
+  bible.FontSize = FontSizeInRange(file.ReadInteger(section, "FontSize", DefaultBibleFont.Size));
   bible.TitlesLang = file.ReadString(section, "TitlesLang", "");
-  bible.TitlesSize = file.ReadInteger(section, "TitlesSize", kDefaultTitlesSize);
+  bible.TitlesSize = FontSizeInRange(file.ReadInteger(section, "TitlesSize", kDefaultTitlesSize));
   if (!UnicodePlatform)
     bible.Charset = static_cast<uint8_t>(file.ReadInteger(section, "Charset", 1));
 }

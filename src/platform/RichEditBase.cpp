@@ -18,6 +18,8 @@
 #include <limits>
 #include <memory>
 
+#include "library/AtomicFile.h"
+#include "library/Errors.h"
 #include "library/TextFile.h"
 #include "platform/QtText.h"
 #include "platform/RichTextQt.h"
@@ -42,6 +44,19 @@ std::string ReadWholeFile(const QString& path, const char* failure) {
   TFileBytes bytes;
   if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes)) throw ERichEditError(failure);
   return std::string(bytes.View());
+}
+
+void WriteWholeFile(const QString& path, std::string_view bytes) {
+  // The library's writer: a notes file keeps its links, owner and mode as
+  // every other file the program saves. A file the user may not write is
+  // named with the reason, so the user knows why the notes stay unsaved.
+  try {
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+  } catch (const EWriteRefused& refused) {
+    throw ERichEditError(refused.MessageWithReason());
+  } catch (const EWriteError&) {
+    throw ERichEditError("Failed to Save Stream");
+  }
 }
 
 QTextCharFormat FormatOfStyle(TCharStyle style) {
@@ -137,10 +152,7 @@ void TRichEditBase::LoadFromFile(const QString& path) {
   LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
 }
 
-void TRichEditBase::SaveToFile(const QString& path) {
-  std::string bytes = SaveToStream();
-  if (!WriteWholeFile(path, bytes)) throw ERichEditError("Failed to Save Stream");
-}
+void TRichEditBase::SaveToFile(const QString& path) { WriteWholeFile(path, SaveToStream()); }
 
 void TRichEditBase::SetMaxLength(int length) {
   maxLength_ = length > 0 ? length : std::numeric_limits<int>::max();

@@ -52,7 +52,9 @@ class TRichEditBase : public QTextEdit {
   void LoadFromStream(std::string_view bytes);
   std::string SaveToStream() const;  // the content as RTF
   void LoadFromFile(const QString& path);  // throws "Failed to Load Stream"
-  void SaveToFile(const QString& path);    // throws "Failed to Save Stream"
+  // Throws "Failed to Save Stream", or "Unable to write to <path>: <reason>"
+  // for a file the user may not write, which is left as it is.
+  void SaveToFile(const QString& path);
 
   // The most characters the control holds; a longer load is cut and
   // typing stops there.

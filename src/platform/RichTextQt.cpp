@@ -1,6 +1,5 @@
 #include "platform/RichTextQt.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "library/AtomicFile.h"
-#include "library/Errors.h"
 #include "platform/QtText.h"
 #include "richtext/RichDocumentBuilder.h"
 
@@ -151,17 +148,6 @@ void RemoveFromLists(QTextCursor& cursor) {
     format.setIndent(0);
     at.setBlockFormat(format);
   }
-}
-
-bool WriteWholeFile(const QString& path, std::string_view bytes) {
-  // The library's writer: a notes file keeps its links, owner and mode as
-  // every other file the program saves.
-  try {
-    WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-  } catch (const EWriteError&) {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace solvane

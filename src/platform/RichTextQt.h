@@ -1,11 +1,8 @@
 #pragma once
-// Between the rich text model and Qt's text documents, and the file and
-// stream helpers of the rich text control.
+// Between the rich text model and Qt's text documents, and the document
+// helpers of the rich text control.
 
-#include <QString>
 #include <Qt>
-#include <string>
-#include <string_view>
 
 #include "richtext/RichText.h"
 
@@ -42,8 +39,5 @@ void TruncateDocument(QTextDocument& document, int length);
 
 // Takes the paragraphs of the selection out of their lists.
 void RemoveFromLists(QTextCursor& cursor);
-
-// Replaces the file in one step; false when it cannot be written.
-bool WriteWholeFile(const QString& path, std::string_view bytes);
 
 }  // namespace solvane

@@ -36,4 +36,9 @@ int ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(
 
 int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 
+QRect AvailableScreenArea(QPoint point) {
+  QScreen* screen = QGuiApplication::screenAt(point);
+  return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
 }  // namespace solvane

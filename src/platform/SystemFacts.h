@@ -1,6 +1,8 @@
 #pragma once
 // What the program asks of the desktop it runs on.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +21,9 @@ QString DocumentsFolder();
 // Height of the primary screen in pixels.
 int ScreenHeight();
 int ScreenWidth();
+
+// The part of the screen at `point` that windows may take (without task
+// bars and docks), or of the primary screen when no screen is there.
+QRect AvailableScreenArea(QPoint point);
 
 }  // namespace solvane

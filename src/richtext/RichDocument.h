@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/Font.h"
 #include "richtext/Face.h"
 
 namespace solvane {
@@ -45,8 +46,8 @@ struct TRgb {
 
 // Sizes are counted in half-points, as RTF counts them: 24 is 12 points.
 constexpr int32_t kDefaultHalfPoints = 24;
-constexpr int32_t kMinHalfPoints = 2;
-constexpr int32_t kMaxHalfPoints = 3276;
+constexpr int32_t kMinHalfPoints = 2 * kMinFontSize;
+constexpr int32_t kMaxHalfPoints = 2 * kMaxFontSize;
 
 struct TCharFormat {
   TFace Face{};  // no face: the displaying control's default face

@@ -186,6 +186,16 @@ TEST_P(CliCommandsTest, ChapterPrintsTheBiblePage) {
   ExpectOutput({"chapter", "Three.txt", "2", "255"}, header + "}\r\n");
 }
 
+// A font size out of range in tools.ini is brought into it, as the desktop
+// program brings it: twice the size is the most an RTF reader takes.
+TEST_P(CliCommandsTest, AFontSizeOutOfRangeIsBroughtIntoIt) {
+  home.Write("tools.ini", "[Application]\r\nFontName=Times\r\nFontSize=1073741824\r\n");
+  home.WriteModule("three.txt", kThreeBooks);
+  std::string header = kTimesPageHeader;
+  header.replace(header.find("\\fs40"), 5, "\\fs3276");
+  ExpectOutput({"chapter", "Three.txt", "40", "2"}, header + "}\r\n");
+}
+
 // Only Rst.txt is marked: its name and its Genesis 1:1 under the heading of
 // the current module, in the program-wide font.
 TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {

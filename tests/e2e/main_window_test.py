@@ -20,7 +20,7 @@ import sys
 import tempfile
 import traceback
 
-from desktop import AT_SPI_BUS_LAUNCHER, Desktop
+from desktop import AT_SPI_BUS_LAUNCHER, SCREEN, Desktop
 from waiting import CaseFailed, check, wait_for
 
 SKIP = 77
@@ -44,6 +44,10 @@ MENU_ORDER = sorted(name for _, name, _ in MODULES)
 # width is left to its default.
 TOOLS_INI = ("[Application]\r\nLeft=40\r\nTop=30\r\nWidth=1000\r\nHeight=800\r\n"
              "FileName=Kjv.txt\r\nInterface=0\r\n")
+
+# A window larger than any screen and a left panel wider than the screen.
+HOSTILE_TOOLS_INI = ("[Application]\r\nWidth=99999999\r\nHeight=99999999\r\nSplitter=3000\r\n"
+                     "FileName=Kjv.txt\r\nInterface=0\r\n")
 
 
 def missing_tools():
@@ -95,12 +99,12 @@ def check_setting(settings, key, expected):
     check(value == expected, f"the settings have {key}={value}, expected {expected}")
 
 
-def close_with_exit_shortcut(window):
+def close_with_exit_shortcut(window, timeout=60):
     window.key("alt+x")
     try:
-        status = window.process.wait(timeout=60)
+        status = window.process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
-        raise CaseFailed("the program did not end within 60 s of Alt+X") from None
+        raise CaseFailed(f"the program did not end within {timeout} s of Alt+X") from None
     check(status == 0, f"the program ended with status {status}")
 
 
@@ -228,6 +232,35 @@ def changing_the_bible_options(desktop, program, folder):
     settings = read_ini(os.path.join(home, "units.ini"))["Kjv.txt"]
     check_setting(settings, "RightToLeft", "1")
     check_setting(settings, "DefaultFont", "1")
+
+
+def starting_with_hostile_settings(desktop, program, folder):
+    """The window of a tools.ini that asks for more than the screen fits the
+    screen (there is no window manager, so no frame: the window is the
+    screen), the chapter shows on it, Alt+X ends the program at once, and
+    the file keeps the values that were in force."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    width, height = (int(number) for number in SCREEN.split("x")[:2])
+    home = write_home(folder, HOSTILE_TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    box = window.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check((box.x, box.y, box.width, box.height) == (0, 0, width, height),
+          f"the window is {box.width} x {box.height} at {box.x},{box.y} "
+          f"on a screen of {width} x {height}")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: window.text(page).startswith(" 1 In the"),
+             STEP_TIMEOUT)
+    for offset in (0, len(window.text(page)) - 1):
+        x, y, w, h = window.character_box(page, offset)
+        check(0 <= x and x + w <= width and 0 <= y and y + h <= height,
+              f"character {offset} of the Bible page is at {x},{y} ({w} x {h}), off the screen")
+    close_with_exit_shortcut(window, timeout=10)
+    settings = read_ini(os.path.join(home, "tools.ini"))["Application"]
+    for key, expected in [("Left", "0"), ("Top", "0"), ("Width", str(width)),
+                          ("Height", str(height)), ("Splitter", "499")]:
+        check_setting(settings, key, expected)
 
 
 def english_session_switches_to_russian(desktop, program, folder):
@@ -359,6 +392,7 @@ CASES = {
     "CopyingAVerse": copying_a_verse,
     "ChangingTheBibleOptions": changing_the_bible_options,
     "WritingNotes": writing_notes,
+    "StartingWithHostileSettings": starting_with_hostile_settings,
 }
 
 

@@ -298,21 +298,29 @@ TEST_F(NotesFileTest, AFailedSaveAsReportsItAndKeepsTheNotesModifiedAndUntitled)
 }
 
 // A save over the notes file that fails, in a child: as a user that may
-// not write in the folder (root may write anywhere), or with room for only a
-// few bytes, where writing the file in place would already have cut it. The
-// file keeps its old content, the notes stay modified.
+// not write the file, or may write it but not in its folder (root may write
+// anywhere), or with room for only a few bytes, where writing the file in
+// place would already have cut it. The file keeps its old content, the
+// notes stay modified; a file the user may not write is named, with why.
 TEST_F(NotesFileTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
+  std::string path = home.Path() + "locked/notes.rtf";
   const struct {
     const char* Name;
     std::function<bool()> Fail;  // true when the child is set to fail
+    std::string Message;
   } failures[] = {
-      {"folder not writable", [] { return setuid(kNobody) == 0; }},
+      {"file not writable", [&] { return chmod(path.c_str(), 0644) == 0 && setuid(kNobody) == 0; },
+       "Unable to write to " + path + ": Permission denied"},
+      {"folder not writable",
+       [&] { return chmod(path.c_str(), 0666) == 0 && setuid(kNobody) == 0; },
+       "Failed to Save Stream"},
       {"file size limit",
        [] {
          signal(SIGXFSZ, SIG_IGN);
          rlimit limit{20, 20};
          return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-       }},
+       },
+       "Failed to Save Stream"},
   };
   home.MakeFolder("locked");
   home.Write("locked/notes.rtf", "old content");
@@ -329,10 +337,35 @@ TEST_F(NotesFileTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
       return dialogs->Messages.join("|").toStdString() + (Notes().Modified() ? " modified" : "");
     });
     ASSERT_TRUE(result.Exited);
-    EXPECT_EQ(result.Output, "Failed to Save Stream modified");
+    EXPECT_EQ(result.Output, failure.Message + " modified");
     EXPECT_EQ(home.Read("locked/notes.rtf"), "old content");
     EXPECT_EQ(home.Entries("locked"), std::set<std::string>{"notes.rtf"});
   }
+}
+
+// A read-only file is kept, as the desktop's editors keep it, also from
+// root: Save and Save As leave it whole, say why, and the notes stay
+// modified.
+TEST_F(NotesFileTest, ASaveOverAReadOnlyFileIsRefused) {
+  std::string path = home.Write("kept.rtf", "{\\rtf1 kept\\par}");
+  chmod(path.c_str(), 0444);
+  StartShown();
+  dialogs->Files = {Path("kept.rtf")};
+  Press(Qt::Key_O);
+  Type("changed ");
+  const QString refused = "Unable to write to " + Path("kept.rtf") + ": Permission denied";
+  dialogs->Messages.clear();
+  Press(Qt::Key_S);
+  EXPECT_EQ(dialogs->Messages, QStringList{refused});
+  dialogs->Files = {Path("kept.rtf")};
+  dialogs->Answers = {TAnswer::Yes};
+  dialogs->Messages.clear();
+  Control<QAction>("FileSaveAsCmd").trigger();
+  EXPECT_EQ(dialogs->Messages, (QStringList{"OK to overwrite " + Path("kept.rtf"), refused}));
+  EXPECT_TRUE(Notes().Modified());
+  EXPECT_EQ(Panel(1), "Modified");
+  EXPECT_EQ(home.Read("kept.rtf"), "{\\rtf1 kept\\par}");
+  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "kept.rtf"}));
 }
 
 // --- Open, the command line, Print -----------------------------------------

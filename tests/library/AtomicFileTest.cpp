@@ -108,6 +108,101 @@ TEST(AtomicFileTest, AHardLinkedFileTheUserMayNotWriteIsLeftWhole) {
   EXPECT_EQ(folder.Entries("open"), (TEntries{"notes.rtf", "other.rtf"}));
 }
 
+struct TRefusedCase {
+  const char* Name;
+  mode_t Mode;
+  uid_t Owner;
+  bool AsRoot;  // else as an ordinary user, in a child
+};
+
+// In a folder where anyone may rename: a rename would replace the file, but
+// the desktop's editors keep a file the user may not write, and one that no
+// one may write even from root, who may write anything.
+TEST(AtomicFileTest, AFileTheUserMayNotWriteIsRefusedAndLeftWhole) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const TRefusedCase cases[] = {
+      {"read-only, saved by root", 0444, 0, true},
+      {"read-only, the saver's own", 0444, test::kNobody, false},
+      {"the saver's own, writable by no one but its group", 0464, test::kNobody, false},
+      {"another user's, writable by its owner only", 0644, kOtherUser, false},
+  };
+  for (const TRefusedCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TTempFolder folder;
+    chmod(folder.MakeFolder("open").c_str(), 0777);
+    std::string path = folder.Write("open/notes.rtf", "old");
+    ASSERT_EQ(chown(path.c_str(), c.Owner, kOtherGroup), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.Mode), 0);
+    ino_t inode = test::StatOf(path).st_ino;
+    auto save = [&] { return SaveAndReport(path, "new"); };
+    std::string report = c.AsRoot ? save() : test::RunUnprivileged(save).Output;
+    EXPECT_EQ(report, "Unable to write to " + path + "|Permission denied");
+    EXPECT_EQ(folder.Read("open/notes.rtf"), "old");
+    EXPECT_EQ(test::StatOf(path).st_ino, inode);
+    EXPECT_EQ(folder.Entries("open"), TEntries{"notes.rtf"});
+  }
+}
+
+TEST(AtomicFileTest, ARefusedFileIsToldFromOtherFailures) {
+  test::TTempFolder folder;
+  std::string path = folder.Write("notes.rtf", "old");
+  chmod(path.c_str(), 0444);
+  EXPECT_THROW(WriteFileAtomically(path, "new"), EWriteRefused);
+  chmod(path.c_str(), 0644);
+  std::string intoMissingFolder = folder.Path() + "missing/notes.rtf";
+  try {
+    WriteFileAtomically(intoMissingFolder, "new");
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const EWriteRefused&) {
+    ADD_FAILURE() << "a missing folder taken for a refused file";
+  } catch (const EWriteError&) {
+  }
+}
+
+// A rename would put a file of the saver's in its place, so a file of
+// another user and group that the saver may write is written where it
+// stands.
+TEST(AtomicFileTest, AnotherUsersFileTheUserMayWriteKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  test::TTempFolder folder;
+  chmod(folder.MakeFolder("open").c_str(), 0777);
+  std::string path = folder.Write("open/notes.rtf", "old content");
+  ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ino_t inode = test::StatOf(path).st_ino;
+  test::TChildResult child = test::RunUnprivileged([&] { return SaveAndReport(path, "new"); });
+  ASSERT_TRUE(child.Exited);
+  EXPECT_EQ(child.Output, "saved");
+  struct stat facts = test::StatOf(path);
+  EXPECT_EQ(facts.st_uid, kOtherUser);
+  EXPECT_EQ(facts.st_gid, kOtherGroup);
+  EXPECT_EQ(facts.st_mode & 07777, 0666u);
+  EXPECT_EQ(facts.st_ino, inode);
+  EXPECT_EQ(folder.Read("open/notes.rtf"), "new");
+  EXPECT_EQ(folder.Entries("open"), TEntries{"notes.rtf"});
+}
+
+std::string Repeated(std::string_view piece, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// A folder entry holds 255 bytes; the temporary's name must fit beside any
+// name the target may have, also one of two-byte characters.
+TEST(AtomicFileTest, NamesOfUpToTheLongestAFolderHoldsSave) {
+  for (const std::string& name : {std::string(246, 'n'), std::string(247, 'n'),
+                                  std::string(255, 'n'), Repeated("\u0416", 127) + "x"}) {
+    SCOPED_TRACE(name.size());
+    test::TTempFolder folder;
+    for (const char* content : {"first", "second"}) {
+      EXPECT_EQ(SaveAndReport(folder.Path() + name, content), "saved");
+      EXPECT_EQ(folder.Read(name), content);
+      EXPECT_EQ(folder.Entries(), TEntries{name});
+    }
+  }
+}
+
 TEST(AtomicFileTest, AnotherUsersPrivateFileKeepsItsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   test::TTempFolder folder;
@@ -186,22 +281,44 @@ std::string SaveUnderFileSizeLimit(const std::string& path, size_t limit, size_t
   return report + (action.sa_handler == SIG_DFL ? "|default action" : "|action changed");
 }
 
+struct TLimitCase {
+  const char* Name;
+  // Makes more of the file than its one name; returns every entry then.
+  std::function<TEntries(const test::TTempFolder&, const std::string&)> Shape;
+  bool AsRoot;  // else as an ordinary user, in a child
+};
+
+// Each way of saving, by rename or in place, fails before the file is cut.
 TEST(AtomicFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
-  for (bool hardLinked : {false, true}) {
+  const TLimitCase cases[] = {
+      {"one name", [](auto&, auto&) { return TEntries{"notes.rtf"}; }, true},
+      {"hard-linked",
+       [](const test::TTempFolder& folder, const std::string& path) {
+         std::filesystem::create_hard_link(path, folder.Path() + "other.rtf");
+         return TEntries{"notes.rtf", "other.rtf"};
+       },
+       true},
+      {"another user's, written in place",
+       [](const test::TTempFolder& folder, const std::string& path) {
+         chmod(folder.Path().c_str(), 0777);
+         chmod(path.c_str(), 0666);
+         if (chown(path.c_str(), kOtherUser, kOtherGroup) != 0) return TEntries{};
+         return TEntries{"notes.rtf"};
+       },
+       false},
+  };
+  for (const TLimitCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.AsRoot && geteuid() != 0) continue;  // no other user to give the file to
     test::TTempFolder folder;
     std::string path = folder.Write("notes.rtf", "old");
-    TEntries entries{"notes.rtf"};
-    if (hardLinked) {
-      std::filesystem::create_hard_link(path, folder.Path() + "other.rtf");
-      entries.insert("other.rtf");
-    }
-    test::TChildResult child =
-        test::RunInChild([&] { return SaveUnderFileSizeLimit(path, 4096, 10000); });
-    ASSERT_TRUE(child.Exited) << hardLinked;
-    EXPECT_EQ(child.Output, "Unable to write to " + path + "|File too large|default action")
-        << hardLinked;
-    EXPECT_EQ(folder.Read("notes.rtf"), "old") << hardLinked;
-    EXPECT_EQ(folder.Entries(), entries) << hardLinked;
+    TEntries entries = c.Shape(folder, path);
+    auto save = [&] { return SaveUnderFileSizeLimit(path, 4096, 10000); };
+    test::TChildResult child = c.AsRoot ? test::RunInChild(save) : test::RunUnprivileged(save);
+    ASSERT_TRUE(child.Exited);
+    EXPECT_EQ(child.Output, "Unable to write to " + path + "|File too large|default action");
+    EXPECT_EQ(folder.Read("notes.rtf"), "old");
+    EXPECT_EQ(folder.Entries(), entries);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "library/Errors.h"
+#include "library/ModuleChange.h"
 #include "library/UnitsIni.h"
+#include "library/pages/BiblePage.h"
 #include "support/Child.h"
 #include "support/RandomBytes.h"
 #include "support/TempHome.h"
@@ -100,6 +102,30 @@ TEST_F(UnitsIniTest, IntegerValuesFallBackToTheirDefaults) {
     RBible& bible = Start("[Kjv.txt]\r\nFontSize=" + fontSize + "\r\nTitlesSize=0x0C\r\n");
     EXPECT_EQ(bible.FontSize, 8) << fontSize;
     EXPECT_EQ(bible.TitlesSize, 12);
+    LibraryRelease();
+  }
+}
+
+// A size comes into the range of RTF sizes, so that the page's \fs, twice
+// the size, overflows nothing and reads back as written.
+TEST_F(UnitsIniTest, SizesAreBroughtIntoTheRangeOfRtfSizes) {
+  const std::vector<std::pair<std::string, int32_t>> cases{{"1073741824", 1638},
+                                                           {"0x7fffffff", 1638},
+                                                           {"1639", 1638},
+                                                           {"1638", 1638},
+                                                           {"14", 14},
+                                                           {"1", 1},
+                                                           {"0", 1},
+                                                           {"-2147483648", 1}};
+  for (const auto& [value, size] : cases) {
+    SCOPED_TRACE(value);
+    RBible& bible = Start("[Kjv.txt]\r\nDefaultFont=0\r\nFontSize=" + value +
+                          "\r\nTitlesSize=" + value + "\r\n");
+    EXPECT_EQ(bible.FontSize, size);
+    EXPECT_EQ(bible.TitlesSize, size);
+    MakeModuleCurrent(test::ModuleIndex("Kjv.txt"));
+    std::string page = BuildBiblePage(1, 1).Document;
+    EXPECT_NE(page.find("\\fs" + std::to_string(2 * size) + "\\ql"), std::string::npos) << page;
     LibraryRelease();
   }
 }
@@ -252,6 +278,12 @@ TEST_F(UnitsIniTest, ARefusedWriteIsReportedOnceAndLeavesTheOldFile) {
   test::TChildResult child = test::RunUnprivileged(EndAndReport);
   chmod(home.Path().c_str(), 0755);
   ExpectRefusedAndUntouched(child, home);
+}
+
+// Kept as the user made it, also from root.
+TEST_F(UnitsIniTest, AReadOnlyFileIsNotReplaced) {
+  chmod(home.WriteUnitsIni(kOldUnitsIni).c_str(), 0444);
+  ExpectRefusedAndUntouched(test::RunInChild(EndAndReport), home);
 }
 
 // The settings of other modules stand in a file this user cannot read;
