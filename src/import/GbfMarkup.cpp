@@ -5,6 +5,7 @@
 #include <string>
 
 #include "import/Entities.h"
+#include "import/UsfmMarkers.h"
 #include "library/Utf8.h"
 
 namespace solvane::import {
@@ -49,7 +50,7 @@ void RenderGbfMarkup(std::string_view raw, TVerseWriter& writer) {
   size_t at = 0;
   while (at < raw.size()) {
     size_t open = raw.find('<', at);
-    writer.Text(raw.substr(at, open == std::string_view::npos ? open : open - at));
+    RenderUsfmText(raw.substr(at, open == std::string_view::npos ? open : open - at), writer);
     if (open == std::string_view::npos) return;
     size_t close = raw.find('>', open + 1);
     if (close == std::string_view::npos) return;  // a torn token: the rest is not text

@@ -57,8 +57,7 @@ TModuleWriter::TModuleWriter(const TModuleHeader& header) {
 }
 
 std::string HeaderValue(std::string_view value, size_t capacity) {
-  // One line, blanks collapsed, valid UTF-8: what a verse text is made into.
-  std::string line = RenderVerseText(value, TSourceMarkup::Plain);
+  std::string line = TextOnOneLine(value);
   std::string_view cut = CutAtCharacter(line, capacity);
   while (!cut.empty() && cut.back() == ' ') cut.remove_suffix(1);
   return std::string(cut);

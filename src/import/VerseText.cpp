@@ -1,6 +1,7 @@
 #include "import/VerseText.h"
 
 #include "import/GbfMarkup.h"
+#include "import/UsfmMarkers.h"
 #include "import/VerseWriter.h"
 #include "import/XmlMarkup.h"
 #include "library/Utf8.h"
@@ -9,15 +10,25 @@ namespace solvane::import {
 
 namespace {
 
-// The library shows a verse that is not valid UTF-8 as empty, so a stray
-// byte becomes U+FFFD here rather than losing the verse.
-void RepairUtf8(std::string& text) {
-  if (!text.empty() && DecodeUtf8(text).empty()) text = EncodeUtf8(DecodeUtf8Lenient(text));
+std::string EscapeRtfSymbols(std::string text) {
+  if (text.find_first_of("\\{}") == std::string::npos) return text;
+  std::string escaped;
+  escaped.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    if (c == '\\' || c == '{' || c == '}') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
 }
 
 }  // namespace
 
+// The library shows a verse that is not valid UTF-8 as empty, so a stray
+// byte becomes U+FFFD rather than losing the verse. That is done before the
+// markup is read: bytes that markup kept apart must not meet into a
+// character when it goes.
 std::string RenderVerseText(std::string_view raw, TSourceMarkup markup) {
+  if (!IsUtf8(raw)) return RenderVerseText(EncodeUtf8(DecodeUtf8Lenient(raw)), markup);
   TVerseWriter writer;
   switch (markup) {
     case TSourceMarkup::Osis:
@@ -30,12 +41,17 @@ std::string RenderVerseText(std::string_view raw, TSourceMarkup markup) {
       RenderGbfMarkup(raw, writer);
       break;
     case TSourceMarkup::Plain:
-      writer.Text(raw);
+      RenderUsfmText(raw, writer);
       break;
   }
-  std::string text = writer.Finish();
-  RepairUtf8(text);
-  return text;
+  return EscapeRtfSymbols(writer.Finish());
+}
+
+std::string TextOnOneLine(std::string_view raw) {
+  if (!IsUtf8(raw)) return TextOnOneLine(EncodeUtf8(DecodeUtf8Lenient(raw)));
+  TVerseWriter writer;
+  writer.Text(raw);
+  return writer.Finish();
 }
 
 }  // namespace solvane::import

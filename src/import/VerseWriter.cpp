@@ -12,7 +12,16 @@ int MarkIndex(TSpan span) { return span == TSpan::Added ? 0 : 1; }
 std::string_view OpenText(TSpan span) { return span == TSpan::Added ? "[" : "<i>"; }
 std::string_view CloseText(TSpan span) { return span == TSpan::Added ? "]" : "</i>"; }
 
-bool IsBlankByte(unsigned char c) { return c <= 0x20 || c == 0x7F; }
+// The bytes of the blank or control character at text[at], 0 when another
+// character starts there: the space, the C0 controls and DEL, and the C1
+// controls U+0080 to U+009F.
+size_t BlankLength(std::string_view text, size_t at) {
+  unsigned char c = static_cast<unsigned char>(text[at]);
+  if (c <= 0x20 || c == 0x7F) return 1;
+  if (c != 0xC2 || at + 1 == text.size()) return 0;
+  unsigned char next = static_cast<unsigned char>(text[at + 1]);
+  return next >= 0x80 && next <= 0x9F ? 2 : 0;
+}
 
 bool IsSoftHyphen(std::string_view text, size_t at) {
   return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
@@ -57,9 +66,10 @@ void TVerseWriter::Text(std::string_view text) {
   if (Muted()) return;
   for (size_t at = 0; at < text.size(); ++at) {
     unsigned char c = static_cast<unsigned char>(text[at]);
-    if (IsBlankByte(c)) {
+    if (size_t blank = BlankLength(text, at)) {
       space_ = true;
       gap_ = false;
+      at += blank - 1;
     } else if (IsSoftHyphen(text, at)) {
       ++at;
     } else {

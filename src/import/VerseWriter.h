@@ -21,7 +21,8 @@ enum class TSpan : uint8_t {
 
 class TVerseWriter {
  public:
-  // Any run of blanks and control characters becomes one space.
+  // Any run of blanks and control characters (C0, DEL and C1) becomes one
+  // space; every other byte is written as it is.
   void Text(std::string_view text);
   // A word break, such as the end of a poetry line.
   void Break();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/Entities.h"
+#include "import/UsfmMarkers.h"
 #include "library/TextHelpers.h"
 
 namespace solvane::import {
@@ -143,7 +144,7 @@ void RenderXmlMarkup(std::string_view raw, TTagRule rule, TVerseWriter& writer) 
     } else {
       size_t next = raw.find_first_of("<&", at);
       if (next == std::string_view::npos) next = raw.size();
-      writer.Text(raw.substr(at, next - at));
+      RenderUsfmText(raw.substr(at, next - at), writer);
       at = next;
     }
   }

@@ -62,24 +62,30 @@ size_t AsciiRun(std::string_view text, size_t pos) {
   return pos;
 }
 
-// Reads the sequence at p and moves p past it. Continuation bytes after the
-// lead: one when bit 0x20 is clear, three for the F0-F7 leads of four-byte
-// sequences, two otherwise. The lead byte is not checked further.
+// Reads the sequence at p and moves p past it. Only the shortest form of a
+// character is UTF-8: an overlong one would let a line feed, a tab or a
+// brace through in bytes that look like none of them. No surrogate is
+// encoded in UTF-8, and nothing above U+10FFFF.
 bool DecodeSequence(const unsigned char*& p, const unsigned char* end, uint32_t& code) {
-  unsigned char lead = *p++;
+  const unsigned char lead = *p++;
   if (lead < 0x80) {
     code = lead;
     return true;
   }
-  int count = (lead & 0x20) == 0 ? 1 : ((lead & 0xF8) == 0xF0 ? 3 : 2);
+  // Continuation bytes lead nothing, C0 and C1 only overlong forms, F5 and
+  // above only values beyond U+10FFFF.
+  if (lead < 0xC2 || lead > 0xF4) return false;
+  const int count = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
   if (end - p < count) return false;
-  code = count == 1 ? (lead & 0x1Fu) : count == 2 ? (lead & 0x0Fu) : (lead & 0x07u);
+  code = lead & (0x3Fu >> count);
   for (int i = 0; i < count; ++i) {
     if (!IsContinuation(p[i])) return false;
     code = (code << 6) | (p[i] & 0x3Fu);
   }
   p += count;
-  return code <= 0x10FFFF;
+  if (count == 1) return true;  // its lead already left out the overlong forms
+  const uint32_t shortest = count == 2 ? 0x800 : 0x10000;
+  return code >= shortest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
 // Writes EscapeForRtf(DecodeUtf8(text)) at `out` and returns its end, or
@@ -130,6 +136,17 @@ std::u16string Decode(std::string_view text, bool lenient) {
 std::u16string DecodeUtf8(std::string_view text) { return Decode(text, false); }
 
 std::u16string DecodeUtf8Lenient(std::string_view text) { return Decode(text, true); }
+
+bool IsUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  uint32_t code = 0;
+  for (size_t pos = AsciiRun(text, 0); pos < text.size(); pos = AsciiRun(text, pos)) {
+    const unsigned char* p = bytes + pos;
+    if (!DecodeSequence(p, bytes + text.size(), code)) return false;
+    pos = static_cast<size_t>(p - bytes);
+  }
+  return true;
+}
 
 std::string EncodeUtf8(std::u16string_view text) {
   std::string out;

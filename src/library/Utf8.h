@@ -11,12 +11,17 @@ namespace solvane {
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 // Module text to wide text. Any malformed sequence makes the whole result
-// empty: a verse is shown whole or not at all. Overlong forms are accepted;
+// empty: a verse is shown whole or not at all. Only shortest forms are
+// UTF-8 (an overlong one is malformed), and no surrogate is encoded in it;
 // four-byte sequences become surrogate pairs.
 std::u16string DecodeUtf8(std::string_view text);
 
+// Whether DecodeUtf8 takes the text, found without decoding it.
+bool IsUtf8(std::string_view text);
+
 // The system's conversion of 8-bit text: a byte that starts no valid
-// sequence becomes U+FFFD and decoding goes on.
+// sequence (by the rules of DecodeUtf8) becomes U+FFFD and decoding goes on
+// after it.
 std::u16string DecodeUtf8Lenient(std::string_view text);
 
 // Wide text to UTF-8; a lone surrogate becomes U+FFFD.

@@ -157,6 +157,18 @@ TEST_F(DebianModulesTest, KjvVerses) {
             "Blessed [are] the undefiled in the way, who walk in the law of the LORD.");
 }
 
+// The KJV of SWORD has USFM markers in the text of 27 verses, where
+// <divineName> belongs; they go, their words stay, and no backslash is left
+// anywhere in the file.
+TEST_F(DebianModulesTest, KjvWithoutUsfmMarkers) {
+  EXPECT_EQ(Line("engKJV2006eb", "2", "6", "3"),
+            "And I appeared unto Abraham, unto Isaac, and unto Jacob, by [the name of] God "
+            "Almighty, but by my name JEHOVAH was I not known to them.");
+  EXPECT_EQ(Line("engKJV2006eb", "2", "17", "16").rfind("For he said, Because the LORD hath", 0),
+            0u);
+  EXPECT_EQ(File("engKJV2006eb").Bytes.find('\\'), std::string::npos);
+}
+
 TEST_F(DebianModulesTest, WebVerses) {
   // A footnote in the place of the space between two words.
   EXPECT_EQ(Line("engWEB2015eb", "1", "1", "1"),

@@ -28,6 +28,18 @@ TEST(ModuleWriterTest, HeaderValuesOnOneLineAndEmptyOnesLeftOut) {
   EXPECT_EQ(writer.Bytes(), "#name\tTwo lines and a tab\r\n#filetype\tUnmapped-BCV\r\n");
 }
 
+// A header value is shown as plain text: a backslash or a brace stays as it
+// is, and an overlong line feed is not one.
+TEST(ModuleWriterTest, HeaderValuesAreTextAsTheyStand) {
+  TModuleWriter writer({R"(\nd {Name})", "", "", "",
+                        "a\xC0\x8A"
+                        "b"});
+  EXPECT_EQ(writer.Bytes(),
+            "#name\t\\nd {Name}\r\n#filetype\tUnmapped-BCV\r\n"
+            "#note\ta\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b\r\n");
+}
+
 // A value longer than its field is cut before the character that does not
 // fit whole, so that the library never reads a torn UTF-8 sequence.
 TEST(ModuleWriterTest, HeaderValuesCutToTheirCapacityAtACharacter) {

@@ -42,6 +42,9 @@ std::string CaseName(const ::testing::TestParamInfo<TVerseCase>& info) {
 
 constexpr auto kOsis = TSourceMarkup::Osis;
 
+// U+FFFD in UTF-8.
+const std::string kReplaced = "\xEF\xBF\xBD";
+
 // Enough of a markup fault that handling it in time square to its size
 // would stand out: a verse that takes seconds rather than milliseconds.
 constexpr int kMany = 100000;
@@ -137,6 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"a torn tag ends the text", kOsis, "a <w lemma=\"x", "a"},
         TVerseCase{"soft hyphens go", kOsis, "Je\xC2\xADhovah", "Jehovah"},
         TVerseCase{"bytes that are not UTF-8 become U+FFFD", kOsis, "caf\xE9", "caf\xEF\xBF\xBD"},
+        TVerseCase{"an overlong line feed is not UTF-8", kOsis,
+                   "a\xC0\x8A"
+                   "b",
+                   "a" + kReplaced + kReplaced + "b"},
+        TVerseCase{"an overlong tab beside a stray byte is not UTF-8", kOsis,
+                   "a\xE0\x80\x89"
+                   "b\xFF",
+                   "a" + kReplaced + kReplaced + kReplaced + "b" + kReplaced},
+        TVerseCase{"bytes that a tag or a marker kept apart do not meet", kOsis,
+                   "a\xC2<w>\x85</w>b\xC2\\wj \x9F",
+                   "a" + kReplaced + kReplaced + "b" + kReplaced + kReplaced},
+        TVerseCase{"C1 control characters are blanks", kOsis,
+                   "a\xC2\x85\xC2\x9F"
+                   "b",
+                   "a b"},
+        TVerseCase{"USFM markers go and their words stay", kOsis, R"(my name \nd JEHOVAH\nd*.)",
+                   "my name JEHOVAH."},
+        TVerseCase{"a USFM marker left where a tag belongs", kOsis,
+                   R"(by my <w>name</w> \nd <w lemma="strong:H3068">JEHOVAH</w></divineName> was)",
+                   "by my name JEHOVAH was"},
+        TVerseCase{"nested USFM markers and names with digits", kOsis,
+                   R"(\q1 the \wj \+nd LORD\+nd*\wj*, therefore)", "the LORD, therefore"},
+        TVerseCase{"USFM added words in brackets", kOsis, R"(\add a\add* b)", "[a] b"},
+        TVerseCase{"a backslash of the text is escaped", kOsis, R"(a \ 1\2 \*\)",
+                   R"(a \\ 1\\2 \\*\\)"},
+        TVerseCase{"braces of the text are escaped", kOsis, "{a} }b{", R"(\{a\} \}b\{)"},
+        TVerseCase{"a backslash given by a reference is text", kOsis, "&#92;nd &#123;",
+                   R"(\\nd \{)"},
         TVerseCase{"an empty verse", kOsis, R"(<note>only a note</note> <l eID="x"/>)", ""}),
     CaseName);
 
@@ -156,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         TVerseCase{"breaks and paragraphs separate words", kThml, "a<br/>b<br>c<p>d</p>e",
                    "a b c d e"},
         TVerseCase{"names in either case", kThml, "<I>x</i> <EM>y</EM>", "<i>x</i> <i>y</i>"},
+        TVerseCase{"USFM markers", kThml, R"(\wj Follow <i>\add me\add*</i>\wj*)",
+                   "Follow <i>[me]</i>"},
         TVerseCase{"the named characters of HTML", kThml, "&Eacute;sa&uuml; &mdash; &hellip;",
                    "\xC3\x89sa\xC3\xBC \xE2\x80\x94 \xE2\x80\xA6"}),
     CaseName);
@@ -172,13 +205,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "In the beginning"},
         TVerseCase{"line and paragraph marks separate words", kGbf, "a<CL>b<CM>c", "a b c"},
         TVerseCase{"characters given by their code", kGbf, "caf<CA233> 1<CG>0", "caf\xC3\xA9 1>0"},
-        TVerseCase{"words of Christ are plain text", kGbf, "<FR>Follow me<Fr>.", "Follow me."}),
+        TVerseCase{"words of Christ are plain text", kGbf, "<FR>Follow me<Fr>.", "Follow me."},
+        TVerseCase{"USFM markers, backslashes and braces", kGbf,
+                   R"(the \nd LORD\nd*<CM>{\add a\add*}<CA92>)", R"(the LORD \{[a]\}\\)"}),
+
     CaseName);
 
+constexpr auto kPlain = TSourceMarkup::Plain;
+
 INSTANTIATE_TEST_SUITE_P(Plain, VerseTextTest,
-                         ::testing::Values(TVerseCase{"only the blanks change",
-                                                      TSourceMarkup::Plain, "a\tb\r\nc &amp; d  ",
-                                                      "a b c &amp; d"}),
+                         ::testing::Values(TVerseCase{"only the blanks change", kPlain,
+                                                      "a\tb\r\nc &amp; d  ", "a b c &amp; d"},
+                                           TVerseCase{"USFM markers go", kPlain,
+                                                      R"(\nd JEHOVAH\nd* \add a\add*)",
+                                                      "JEHOVAH [a]"},
+                                           TVerseCase{"backslashes and braces are escaped", kPlain,
+                                                      R"(1\2 {c} \)", R"(1\\2 \{c\} \\)"},
+                                           TVerseCase{"an overlong line feed is not UTF-8", kPlain,
+                                                      "a\xC0\x8A", "a" + kReplaced + kReplaced}),
                          CaseName);
 
 }  // namespace

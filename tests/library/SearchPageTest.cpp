@@ -208,6 +208,19 @@ TEST_F(SearchPageTest, SearchTypesAndWholeWords) {
   }
 }
 
+// A backslash or brace that a module's text shows is written as its RTF
+// escape; the words beside it are found and marked as any others.
+TEST_F(SearchPageTest, WordsBesideEscapedSymbolsAreFound) {
+  UseModule("1\t1\t1\tby my name \\\\ JEHOVAH \\{was\\}\r\n");
+  TSearchOptions options = Options();
+  options.WholeWords = true;
+  TSearchPage page = BuildSearchPage(u"name JEHOVAH", options);
+  EXPECT_EQ(page.Count, 1);
+  EXPECT_NE(page.Document.find("\\cf2 name\\cf1  \\\\ \\cf2 JEHOVAH\\cf1  \\{was\\}"),
+            std::string::npos)
+      << page.Document;
+}
+
 // The verse texts searched are those the module holds at the search, also
 // when its lines were filed anew since the last search, in the same number.
 TEST_F(SearchPageTest, ASearchReadsTheLinesAsTheyAreNow) {

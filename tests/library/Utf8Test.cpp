@@ -25,17 +25,22 @@ TEST(DecodeUtf8Test, WellFormedText) {
       {"\xE2\x82\xAC", u"\x20AC"},
       {"\xEF\xBB\xBFx", u"\uFEFFx"},
       {"\xEF\xBF\xBF", u"\xFFFF"},
-      // Overlong forms are accepted, as they always were.
-      {"\xC0\x80", u"\0"s},
-      {"\xC1\xBF", u"\x7F"},
-      {"\xE0\x80\xAF", u"/"},
+      // The least and the greatest value of each length.
+      {"\xC2\x80", u"\x80"},
+      {"\xDF\xBF", u"\x7FF"},
+      {"\xE0\xA0\x80", u"\x800"},
+      {"\xED\x9F\xBF", u"\xD7FF"},
+      {"\xEE\x80\x80", u"\xE000"},
       // Four-byte sequences give surrogate pairs.
       {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
       {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
       {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
       {"a\xF0\x9D\x84\x9Ez\xD0\x96", u"a\xD834\xDD1Ez\u0416"},
   };
-  for (const TDecodeCase& c : cases) EXPECT_EQ(DecodeUtf8(c.Bytes), c.Wide) << c.Bytes;
+  for (const TDecodeCase& c : cases) {
+    EXPECT_EQ(DecodeUtf8(c.Bytes), c.Wide) << c.Bytes;
+    EXPECT_TRUE(IsUtf8(c.Bytes)) << c.Bytes;
+  }
 }
 
 TEST(DecodeUtf8Test, MalformedTextGivesNothingAtAll) {
@@ -48,17 +53,32 @@ TEST(DecodeUtf8Test, MalformedTextGivesNothingAtAll) {
            "\xD0Z"s,                  // continuation byte of the wrong form
            "\xE2\x82Z"s, "\xE2Z\x82"s,
            "\x80"s,              // a continuation byte where a lead belongs
+           "\x80\x8A"s,          // ... even with one after it: not a line feed
+           "\xA0\x80\x89"s,      // ... or two: not a tab
            "\xF5\x80\x80\x80"s,  // beyond U+10FFFF
            "\xF4\x90\x80\x80"s,
-           "\xC6\xE6\xE5"s,  // Cyrillic in code page 1251, not UTF-8
-       })
+           "\xF8\x88\x80\x80\x80"s,  // five bytes
+           // Overlong forms: a line feed, a tab, '}', '/', U+FFFF and NUL.
+           "\xC0\x8A"s, "\xC0\x89"s, "\xC1\xBD"s, "\xE0\x80\xAF"s, "\xF0\x8F\xBF\xBF"s, "\xC0\x80"s,
+           "\xED\xA0\x80"s, "\xED\xBF\xBF"s,  // surrogates
+           "\xED\xA0\xBD\xED\xB8\x80"s,       // a surrogate pair, each half encoded
+           "\xC6\xE6\xE5"s,                   // Cyrillic in code page 1251, not UTF-8
+       }) {
     EXPECT_EQ(DecodeUtf8(bytes), u"") << bytes;
+    EXPECT_FALSE(IsUtf8(bytes)) << bytes;
+  }
 }
 
 TEST(DecodeUtf8LenientTest, ReplacesWhatIsNotUtf8AndGoesOn) {
   EXPECT_EQ(DecodeUtf8Lenient("a\xD0z\xD0\x96"), u"a\uFFFDz\u0416");
   EXPECT_EQ(DecodeUtf8Lenient("\xC6\xE6"), u"\xFFFD\xFFFD");
   EXPECT_EQ(DecodeUtf8Lenient("\xF0\x9F\x98\x80"), u"\xD83D\xDE00");
+  // Each byte of a form that is not the shortest is replaced, so no line
+  // feed or tab comes out of one.
+  EXPECT_EQ(DecodeUtf8Lenient("a\xC0\x8A"
+                              "b\xE0\x80\x89"),
+            u"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(DecodeUtf8Lenient("\x80\x8A\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(EncodeUtf8Test, WideTextBackToUtf8) {
@@ -101,21 +121,23 @@ TEST(EscapeForRtfTest, EscapesEveryUnitFromOneHundredTwentyEight) {
   for (const TEscapeCase& c : cases) EXPECT_EQ(EscapeForRtf(c.Wide), c.Rtf) << c.Rtf;
 }
 
-// The one-pass route must give what decoding and then escaping gives, with
-// each sequence at every place of the eight-byte words it is read in, and
-// after what the output already holds, which a malformed text leaves alone.
+// The one-pass routes must give what decoding gives, with each sequence at
+// every place of the eight-byte words it is read in; the escaping one after
+// what the output already holds, which a malformed text leaves alone.
 TEST(AppendUtf8EscapedForRtfTest, EscapesWhatDecodingWouldGive) {
   // ASCII alone; two bytes; three, with a negative escape; a surrogate
-  // pair; an overlong '<', written as itself; then four malformed texts.
+  // pair; then malformed texts: among them an overlong '}', which must not
+  // reach the page as a brace.
   for (const std::string& sequence :
-       {""s, "\xD0\x96"s, "\xEF\xBF\xBF"s, "\xF0\x9F\x98\x80"s, "\xC1\xBC"s, "\xD0"s, "\xD0Z"s,
-        "\x80"s, "\xF5\x80\x80\x80"s}) {
+       {""s, "\xD0\x96"s, "\xEF\xBF\xBF"s, "\xF0\x9F\x98\x80"s, "\xC1\xBD"s, "\xD0"s, "\xD0Z"s,
+        "\x80"s, "\xF5\x80\x80\x80"s, "\xED\xA0\x80"s}) {
     for (size_t before = 0; before <= 17; ++before) {
       for (const std::string& after : {""s, "z"s, "0123456789"s}) {
         std::string text = std::string(before, 'a') + sequence + after;
         std::string out = "kept";
         AppendUtf8EscapedForRtf(out, text);
         EXPECT_EQ(out, "kept" + EscapeForRtf(DecodeUtf8(text))) << text;
+        EXPECT_EQ(IsUtf8(text), text.empty() || !DecodeUtf8(text).empty()) << text;
       }
     }
   }

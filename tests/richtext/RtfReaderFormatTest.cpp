@@ -80,6 +80,8 @@ TEST(RtfReaderFormatTest, FontLookupFallsBackToTheDefaultFont) {
   EXPECT_EQ(runs("{\\rtf1\\f3 a}"), (std::vector<TRun>{{u"a", {}}}));
 }
 
+// Control characters leave a name; the overlong form of one (C0 8B) is not
+// UTF-8, so the name's bytes are read in the document's code page.
 TEST(RtfReaderFormatTest, FontTableNames) {
   std::string rtf =
       "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Liberation Serif{\\*\\falt "
@@ -93,7 +95,7 @@ TEST(RtfReaderFormatTest, FontTableNames) {
   for (const TRun& run : first.Runs) faces.push_back(run.Format.Face.Name());
   EXPECT_EQ(faces, (std::vector<std::string>{"Liberation Serif", "\u0428\u0440\u0438\u0444\u0442",
                                              "Tahoma", "\u0410\u0440", "A\u0411{",
-                                             "Control"}));
+                                             "Co\u00C0\u2039ntrol"}));
 }
 
 TEST(RtfReaderFormatTest, FlatFontTableAndColourTableOddities) {
