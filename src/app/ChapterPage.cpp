@@ -4,6 +4,7 @@
 #include "app/UnitMain.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
+#include "library/Titles.h"
 #include "library/pages/BiblePage.h"
 #include "platform/ListBox.h"
 #include "platform/ListItems.h"
@@ -19,9 +20,15 @@ void TMainForm::RenderChapter() {
   TBiblePage page = BuildBiblePage(ActiveVerse.Book, ActiveVerse.Chapter);
   // The list and its selection stay while the book's chapters are the same.
   if (ListBoxCh->count() != page.HighestChapter) FillChapterList(page.HighestChapter);
-  LoadRtfIntoView(page.Document, *RichEditBible);
+  LoadRtfIntoView(page.Document, *RichEditBible,
+                  QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
   ShowPage(kBiblePage);
   RefreshNotesStatus();
+}
+
+// The chapter of ActiveVerse as a message names it: "Genesis 1".
+QString TMainForm::ChapterName() const {
+  return QString("%1 %2").arg(ToQString(CurrentTitles()[ActiveVerse.Book])).arg(ActiveVerse.Chapter);
 }
 
 void TMainForm::FillChapterList(int count) {

@@ -68,6 +68,7 @@ class TMainForm : public QMainWindow {
   void RadioButtonALLClick();
   void RenderChapter();
   void FillChapterList(int count);
+  QString ChapterName() const;
   int VerseAtCaret();
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
   void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -23,6 +24,7 @@
 #include "library/TextFile.h"
 #include "platform/QtText.h"
 #include "platform/RichTextQt.h"
+#include "richtext/PageCapacity.h"
 #include "richtext/RtfWriter.h"
 
 namespace solvane {
@@ -75,6 +77,39 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;
   return attributes;
+}
+
+// Pixels as the characters and lines of 12-point text they would hold,
+// which a reader can picture.
+constexpr double kPixelsPerCharacter = 8.8;
+constexpr double kPixelsPerLine = 20;
+
+QString Count(double amount) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(amount));
+}
+
+QString DescribeExcess(const TPageExcess& excess) {
+  auto amount = static_cast<double>(excess.Amount);
+  auto limit = static_cast<double>(excess.Limit);
+  switch (excess.Kind) {
+    case TExcessKind::Paragraphs:
+      return QString("it has %1 paragraphs, and a page shows at most %2")
+          .arg(Count(amount), Count(limit));
+    case TExcessKind::RunsInParagraph:
+      return QString("its paragraph %1 changes its format %2 times, and a page shows at most %3 "
+                     "changes in one paragraph")
+          .arg(excess.Paragraph)
+          .arg(Count(amount), Count(limit));
+    case TExcessKind::ParagraphWidth:
+      return QString("its paragraph %1 is as long as %2 characters of 12-point text, and a page "
+                     "lays out at most %3 in one paragraph")
+          .arg(excess.Paragraph)
+          .arg(Count(amount / kPixelsPerCharacter), Count(limit / kPixelsPerCharacter));
+    case TExcessKind::Height:
+      break;
+  }
+  return QString("it is as long as %1 lines of 12-point text, and a page holds at most %2")
+      .arg(Count(amount / kPixelsPerLine), Count(limit / kPixelsPerLine));
 }
 
 }  // namespace
@@ -138,7 +173,12 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
   QTextDocument* fresh = nullptr;
   try {
-    fresh = BuildQtDocument(ReadRichText(bytes), this);
+    TRichDocument model = ReadRichText(bytes);
+    if (std::optional<TPageExcess> excess = FindPageExcess(model))
+      throw ETooLargeToShow(DescribeExcess(*excess).toStdString());
+    fresh = BuildQtDocument(model, this);
+  } catch (const ETooLargeToShow&) {
+    throw;
   } catch (const std::exception&) {
     throw ERichEditError("Failed to Load Stream");
   }
@@ -149,7 +189,11 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
 std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
 
 void TRichEditBase::LoadFromFile(const QString& path) {
-  LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
+  try {
+    LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
+  } catch (const ETooLargeToShow& refusal) {
+    throw refusal.Naming(path);
+  }
 }
 
 void TRichEditBase::SaveToFile(const QString& path) { WriteWholeFile(path, SaveToStream()); }
