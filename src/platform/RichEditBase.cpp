@@ -22,6 +22,7 @@
 #include "library/AtomicFile.h"
 #include "library/Errors.h"
 #include "library/TextFile.h"
+#include "platform/PageHeight.h"
 #include "platform/QtText.h"
 #include "platform/RichTextQt.h"
 #include "richtext/PageCapacity.h"
@@ -112,6 +113,21 @@ QString DescribeExcess(const TPageExcess& excess) {
       .arg(Count(amount / kPixelsPerLine), Count(limit / kPixelsPerLine));
 }
 
+// Laid out in pages of its own, a document's layout ends however tall it
+// is; the control's own layout of it would not, past 2^23 pixels.
+constexpr qreal kMeasuringPage = 2'000'000;
+
+// For a document that may be too tall for a page: the advances of its
+// characters tell for nearly every one, a layout for those that come close.
+void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document) {
+  uint64_t limit = TPageCapacity{}.Height;
+  if (MostPageHeight(model, document.defaultFont()) <= static_cast<double>(limit)) return;
+  document.setPageSize(QSizeF(kNarrowestPageText, kMeasuringPage));
+  auto height = static_cast<uint64_t>(document.documentLayout()->documentSize().height());
+  if (height > limit)
+    throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
+}
+
 }  // namespace
 
 TRichEditBase::TRichEditBase(QWidget* parent)
@@ -171,19 +187,22 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 }
 
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
-  QTextDocument* fresh = nullptr;
+  std::unique_ptr<QTextDocument> fresh;
   try {
     TRichDocument model = ReadRichText(bytes);
-    if (std::optional<TPageExcess> excess = FindPageExcess(model))
-      throw ETooLargeToShow(DescribeExcess(*excess).toStdString());
-    fresh = BuildQtDocument(model, this);
+    TPageFit fit = MeasurePageFit(model);
+    if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
+    fresh.reset(BuildQtDocument(model, nullptr));
+    fresh->setDefaultFont(document()->defaultFont());
+    if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
   } catch (const ETooLargeToShow&) {
     throw;
   } catch (const std::exception&) {
     throw ERichEditError("Failed to Load Stream");
   }
   TruncateDocument(*fresh, maxLength_);
-  ReplaceDocument(fresh);
+  fresh->setParent(this);
+  ReplaceDocument(fresh.release());
 }
 
 std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }

@@ -63,17 +63,14 @@ TAlignment AlignmentFromQt(Qt::Alignment alignment) {
   return TAlignment::Left;
 }
 
-namespace {
-
-constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
-
 // Qt wraps a paragraph in time that grows with the square of its longest
 // stretch without a place to break a line: a word of 200,000 letters takes
 // seconds. Far longer than any word, a stretch sets its paragraph unwrapped,
 // which Qt lays out in one pass.
 constexpr qsizetype kLongestWrappedStretch = 1000;
 
-bool HasUnwrappableStretch(std::u16string_view text) {
+bool IsSetUnwrapped(const TParagraphView& paragraph) {
+  std::u16string_view text = paragraph.Text();
   auto size = static_cast<qsizetype>(text.size());
   if (size <= kLongestWrappedStretch) return false;
   QString string = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), size);
@@ -86,10 +83,14 @@ bool HasUnwrappableStretch(std::u16string_view text) {
   return false;
 }
 
+namespace {
+
+constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
+
 QTextBlockFormat BlockFormatOf(const TParagraphView& paragraph) {
   QTextBlockFormat block;
   block.setAlignment(AlignmentToQt(paragraph.Alignment()));
-  if (HasUnwrappableStretch(paragraph.Text())) block.setNonBreakableLines(true);
+  if (IsSetUnwrapped(paragraph)) block.setNonBreakableLines(true);
   return block;
 }
 

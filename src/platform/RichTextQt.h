@@ -27,9 +27,11 @@ QTextCharFormat CharFormatToQt(const TCharFormat& format);
 // A Qt format in the model's terms; what it leaves open comes from `fallback`.
 TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
 
-// A fresh document holding the model, built in one edit block. A paragraph
-// with a stretch far longer than any word that cannot be broken is set
-// unwrapped, on one line: wrapping it would take Qt minutes.
+// Whether a paragraph holds a stretch far longer than any word that cannot
+// be broken, which would take Qt minutes to wrap: it is set unwrapped.
+bool IsSetUnwrapped(const TParagraphView& paragraph);
+
+// A fresh document holding the model, built in one edit block.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);
 
 // The model of a document; text without a face or size of its own takes

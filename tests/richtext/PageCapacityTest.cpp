@@ -1,7 +1,8 @@
 // What a page can show: documents that would freeze the window or break
 // its layout are found before they are shown, ordinary ones of any
-// reasonable size are not. How the estimate compares with the real layout
-// is tested where Qt lays pages out (tests/platform/PageFitTest.cpp).
+// reasonable size are not, and those between are left to a layout. How the
+// estimate compares with the real layout is tested where Qt lays pages out
+// (tests/platform/PageFitTest.cpp).
 
 #include "richtext/PageCapacity.h"
 
@@ -42,6 +43,11 @@ TParagraph Alternating(size_t runs) {
   return Paragraph(pieces);
 }
 
+std::optional<TPageExcess> FindPageExcess(const TRichDocument& document,
+                                          const TPageCapacity& capacity = {}, double scale = 1) {
+  return MeasurePageFit(document, capacity, scale).Excess;
+}
+
 // Prose of a book: paragraphs of about 600 characters, 10 MB in all.
 TRichDocument TenMegabytesOfProse() {
   std::u16string paragraph =
@@ -50,7 +56,7 @@ TRichDocument TenMegabytesOfProse() {
 }
 
 TEST(PageCapacityTest, EachKindOfExcessIsFoundWithTheParagraphItIsIn) {
-  TPageCapacity small{.Paragraphs = 3, .RunsInParagraph = 4, .ParagraphWidth = 100'000,
+  TPageCapacity small{.Paragraphs = 5, .RunsInParagraph = 4, .ParagraphWidth = 200'000,
                       .Height = 10'000};
   struct TCase {
     const char* Name;
@@ -60,13 +66,13 @@ TEST(PageCapacityTest, EachKindOfExcessIsFoundWithTheParagraphItIsIn) {
   };
   std::vector<TCase> cases = {
       {"three short paragraphs", Lines(3, u"In the beginning"), std::nullopt, 0},
-      {"a fourth paragraph", Lines(4, u"In the beginning"), TExcessKind::Paragraphs, 0},
+      {"a sixth paragraph", Lines(6, u"In the beginning"), TExcessKind::Paragraphs, 0},
       {"five runs in the second paragraph",
        TRichDocument({Paragraph({{u"a", {}}}), Alternating(5)}), TExcessKind::RunsInParagraph, 2},
       {"a paragraph too long for one line", Lines(1, Repeated(u"a", 20'000)),
        TExcessKind::ParagraphWidth, 1},
       {"short paragraphs in a huge face", Lines(3, u"a", 3276), TExcessKind::Height, 0},
-      {"long paragraphs that wrap to many lines", Lines(3, Repeated(u"abc ", 2'000)),
+      {"long paragraphs that wrap to many lines", Lines(5, Repeated(u"abc ", 2'000)),
        TExcessKind::Height, 0},
   };
   for (const TCase& c : cases) {
@@ -81,18 +87,29 @@ TEST(PageCapacityTest, EachKindOfExcessIsFoundWithTheParagraphItIsIn) {
 
 TEST(PageCapacityTest, ALineBreakInsideAParagraphAddsALine) {
   std::u16string broken = Repeated(u"a\u2028", 20);
-  TPageCapacity capacity{.Height = 400};  // room for 20 lines of 12-point text, not 40
+  TPageCapacity capacity{.Height = 360};  // room for 19 lines of 12-point text, not 21
   EXPECT_FALSE(FindPageExcess(Lines(1, Repeated(u"a ", 20)), capacity));
   EXPECT_TRUE(FindPageExcess(Lines(1, broken), capacity));
 }
 
-TEST(PageCapacityTest, IdeographsAndCharactersBeyondTheFirstPlaneCountAWholeSizeWide) {
+TEST(PageCapacityTest, CharactersThatMayBeWiderThanTheirSizeCountThreeAndAPairCountsOnce) {
   TPageCapacity capacity{.ParagraphWidth = 20'000};
-  EXPECT_FALSE(FindPageExcess(Lines(1, Repeated(u"a", 2'000)), capacity));
-  EXPECT_TRUE(FindPageExcess(Lines(1, Repeated(u"\u4E2D", 2'000)), capacity));
-  EXPECT_TRUE(FindPageExcess(Lines(1, Repeated(u"\U00020000", 2'000)), capacity));
-  // A pair of surrogates is one character, not two.
-  EXPECT_FALSE(FindPageExcess(Lines(1, Repeated(u"\U00020000", 1'000)), capacity));
+  EXPECT_FALSE(FindPageExcess(Lines(1, Repeated(u"a", 1'000)), capacity));
+  EXPECT_TRUE(FindPageExcess(Lines(1, Repeated(u"\u2E3B", 1'000)), capacity));
+  EXPECT_FALSE(FindPageExcess(Lines(1, Repeated(u"\U00020000", 400)), capacity));
+  EXPECT_TRUE(FindPageExcess(Lines(1, Repeated(u"\U00020000", 500)), capacity));
+}
+
+TEST(PageCapacityTest, OnlyADocumentBetweenTheLeastAndTheMostItCanTakeIsLeftToALayout) {
+  TPageCapacity capacity{.Height = 10'000};
+  // 2,000 characters of 12-point text: 40 lines at the least, 88 at the most.
+  auto fit = [&](size_t paragraphs) {
+    return MeasurePageFit(Lines(paragraphs, Repeated(u"a", 2'000)), capacity);
+  };
+  EXPECT_TRUE(fit(1).HeightCertain);
+  EXPECT_FALSE(fit(4).Excess);
+  EXPECT_FALSE(fit(4).HeightCertain);
+  EXPECT_EQ(fit(20).Excess->Kind, TExcessKind::Height);
 }
 
 TEST(PageCapacityTest, OrdinaryDocumentsOfEveryReasonableSizeFitAndTheHostileOnesDoNot) {
