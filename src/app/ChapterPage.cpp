@@ -20,10 +20,16 @@ void TMainForm::RenderChapter() {
   TBiblePage page = BuildBiblePage(ActiveVerse.Book, ActiveVerse.Chapter);
   // The list and its selection stay while the book's chapters are the same.
   if (ListBoxCh->count() != page.HighestChapter) FillChapterList(page.HighestChapter);
+  // A chapter too large to show leaves the page empty, and it comes forward so.
+  struct TShowBiblePage {
+    TMainForm& Form;
+    ~TShowBiblePage() {
+      Form.ShowPage(kBiblePage);
+      Form.RefreshNotesStatus();
+    }
+  } show{*this};
   LoadRtfIntoView(page.Document, *RichEditBible,
                   QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
-  ShowPage(kBiblePage);
-  RefreshNotesStatus();
 }
 
 // The chapter of ActiveVerse as a message names it: "Genesis 1".
