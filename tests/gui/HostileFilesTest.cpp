@@ -116,7 +116,7 @@ TEST_F(HostileFilesTest, NotesTooLargeToShowAreRefusedByNameAndTheNotesStay) {
 }
 
 TEST_F(HostileFilesTest, AVerseOfOneLongWordShowsAtStartAndTheWindowAnswers) {
-  home.WriteModule("Long.txt", "#name\tLong\r\n1\t1\t1\t" + Repeated("a", 100'000) + "\r\n");
+  home.WriteModule("Long.txt", "#name\tLong\r\n1\t1\t1\t" + Repeated("a", 150'000) + "\r\n");
   qint64 answer = UntilAKeyIsAnswered([&]() -> QWidget& {
     StartShown();
     return Control<TListBox>("ListBoxBook");
