@@ -185,8 +185,9 @@ class TMainForm : public QMainWindow {
   void FormClose();
   void FormResize();
   void PlaceLeftPanelRows();
-  // The width nearest `width` that SplitterCanResize accepts.
-  static int PanelWidthInLimits(int width);
+  // The width nearest `width` that SplitterCanResize accepts in a window
+  // `windowWidth` wide: the panel leaves the pages their least width.
+  int PanelWidthInLimits(int width, int windowWidth) const;
   void FormPaint();
   void CreateActions();
   void HookActions();

@@ -22,7 +22,7 @@ namespace solvane {
 
 // The narrowest text a page shows, in pixels; the window keeps its pages at
 // least this wide.
-constexpr int kNarrowestPageText = 400;
+constexpr int kNarrowestPageText = 300;
 
 // What a page holds at most.
 struct TPageCapacity {
