@@ -103,7 +103,7 @@ BENCHMARK(CursorInsertsIntoFreshDocument)->Unit(benchmark::kMillisecond);
 
 // What a click on the chapter does before the program waits for events.
 void LoadLongestChapter(TRichEditBase& edit) {
-  LoadRtfIntoView(BuildBiblePage(kPsalms, kLongestChapter).Document, edit);
+  LoadRtfIntoView(BuildBiblePage(kPsalms, kLongestChapter).Document, edit, "Psalm 119");
 }
 
 void BuildAndLoadPsalm119(benchmark::State& state) {

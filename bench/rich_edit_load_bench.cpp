@@ -59,7 +59,7 @@ void LoadRtfIntoShownControl(benchmark::State& state) {
   TRichEditBase& edit = Shown<TRichEditBase>();
   const std::string rtf = bench::SearchPageRtf();
   for (auto _ : state) {
-    LoadRtfIntoView(rtf, edit);
+    LoadRtfIntoView(rtf, edit, "A page");
     LayOut(edit);
   }
   state.counters["blocks"] = edit.document()->blockCount();

@@ -44,7 +44,7 @@ void LoadAndPaintFinishedPage(benchmark::State& state) {
   TRichEditBase& edit = Shown<TRichEditBase>();
   QImage screen(edit.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    LoadRtfIntoView(page.Document, edit);
+    LoadRtfIntoView(page.Document, edit, "The results");
     Paint(edit, screen);
   }
   state.counters["results"] = page.Count;
@@ -56,7 +56,7 @@ void SearchToPainted(benchmark::State& state) {
   TRichEditBase& edit = Shown<TRichEditBase>();
   QImage screen(edit.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    LoadRtfIntoView(ThousandResults().Document, edit);
+    LoadRtfIntoView(ThousandResults().Document, edit, "The results");
     Paint(edit, screen);
   }
 }

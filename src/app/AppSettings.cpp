@@ -2,6 +2,7 @@
 // the current module, kept in tools.ini from one run to the next.
 
 #include <QAction>
+#include <algorithm>
 
 #include "app/UnitMain.h"
 #include "library/AppPath.h"
@@ -37,8 +38,13 @@ void TMainForm::LoadAppSettings() {
   bool maximized = file.ReadString(kSection, "State", "Normal") == "Maximized";
   DefaultBibleFont.Name = file.ReadString(kSection, "FontName", DefaultBibleFont.Name);
   DefaultBibleFont.Size = FontSizeInRange(file.ReadInteger(kSection, "FontSize", 12));
-  PanelLeft->setFixedWidth(PanelWidthInLimits(file.ReadInteger(kSection, "Splitter", 230)));
   QRect area = AvailableScreenArea(QPoint(left, top));
+  // The frame is known only once the window shows; its sides rarely take
+  // more than this.
+  constexpr int kFrameAllowance = 10;
+  int frame = std::max(frameGeometry().width() - geometry().width(), kFrameAllowance);
+  PanelLeft->setFixedWidth(
+      PanelWidthInLimits(file.ReadInteger(kSection, "Splitter", 230), area.width() - frame));
   SetFrameGeometry(*this, FitIntoArea(left, top, width, height, area));
   if (maximized) setWindowState(Qt::WindowMaximized);
   LangRussian = file.ReadBool(kSection, "Interface", SystemPrefersRussian());

@@ -4,6 +4,7 @@
 #include "app/UnitMain.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
+#include "library/Titles.h"
 #include "library/pages/BiblePage.h"
 #include "platform/ListBox.h"
 #include "platform/ListItems.h"
@@ -19,9 +20,21 @@ void TMainForm::RenderChapter() {
   TBiblePage page = BuildBiblePage(ActiveVerse.Book, ActiveVerse.Chapter);
   // The list and its selection stay while the book's chapters are the same.
   if (ListBoxCh->count() != page.HighestChapter) FillChapterList(page.HighestChapter);
-  LoadRtfIntoView(page.Document, *RichEditBible);
-  ShowPage(kBiblePage);
-  RefreshNotesStatus();
+  // A chapter too large to show leaves the page empty, and it comes forward so.
+  struct TShowBiblePage {
+    TMainForm& Form;
+    ~TShowBiblePage() {
+      Form.ShowPage(kBiblePage);
+      Form.RefreshNotesStatus();
+    }
+  } show{*this};
+  LoadRtfIntoView(page.Document, *RichEditBible,
+                  QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
+}
+
+// The chapter of ActiveVerse as a message names it: "Genesis 1".
+QString TMainForm::ChapterName() const {
+  return QString("%1 %2").arg(ToQString(CurrentTitles()[ActiveVerse.Book])).arg(ActiveVerse.Chapter);
 }
 
 void TMainForm::FillChapterList(int count) {

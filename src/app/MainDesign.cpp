@@ -23,6 +23,7 @@
 #include "platform/Panel.h"
 #include "platform/Splitter.h"
 #include "platform/UpDown.h"
+#include "richtext/PageCapacity.h"
 
 namespace solvane {
 
@@ -134,6 +135,10 @@ void TMainForm::CreateLeftPanel() {
 
 void TMainForm::CreatePages() {
   PageControl = Named(new QTabWidget(this), "PageControl");
+  // What a page shows is measured at this width (richtext/PageCapacity.h),
+  // with room for the frames, the scroll bar and the notes' margins.
+  constexpr int kPageChrome = 48;
+  PageControl->setMinimumWidth(kNarrowestPageText + kPageChrome);
   TabSheetBible = Named(new QWidget(PageControl), "TabSheetBible");
   TabSheetSearch = Named(new QWidget(PageControl), "TabSheetSearch");
   TabSheetCompare = Named(new QWidget(PageControl), "TabSheetCompare");

@@ -109,13 +109,14 @@ void TMainForm::CreateRichEdits() {
 
 // The steps of a module change, at start-up and from the Bible menu. A
 // module whose file cannot be read is reported and stays current, empty:
-// the window then shows it so, not the text of the module before.
+// the window then shows it so, not the text of the module before; so is a
+// first chapter too large to show.
 void TMainForm::ChangeModule() {
   RunHandler([] { MakeModuleCurrent(CurrentBible); });
   if (!UnicodePlatform) BuildEncodingMenu();
   ShowCurrentModule();
   FillBookList();
-  RenderChapter();
+  RunHandler([this] { RenderChapter(); });
 }
 
 void TMainForm::DisableWithoutModules() {

@@ -72,11 +72,13 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 void TMainForm::SplitterCanResize(int newSize, bool& accept) {
-  accept = PanelWidthInLimits(newSize) == newSize;
+  accept = PanelWidthInLimits(newSize, this->width()) == newSize;
 }
 
-int TMainForm::PanelWidthInLimits(int width) {
-  return std::clamp(width, kMinPanelWidth, kMaxPanelWidth);
+int TMainForm::PanelWidthInLimits(int width, int windowWidth) const {
+  int besidePanel = minimumSizeHint().width() - PanelLeft->width();
+  int room = std::max(windowWidth - besidePanel, kMinPanelWidth);
+  return std::clamp(width, kMinPanelWidth, std::min(kMaxPanelWidth, room));
 }
 
 void TMainForm::SplitterMoved() { ActiveRichEdit()->viewport()->update(); }

@@ -68,6 +68,7 @@ class TMainForm : public QMainWindow {
   void RadioButtonALLClick();
   void RenderChapter();
   void FillChapterList(int count);
+  QString ChapterName() const;
   int VerseAtCaret();
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
   void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
@@ -184,8 +185,9 @@ class TMainForm : public QMainWindow {
   void FormClose();
   void FormResize();
   void PlaceLeftPanelRows();
-  // The width nearest `width` that SplitterCanResize accepts.
-  static int PanelWidthInLimits(int width);
+  // The width nearest `width` that SplitterCanResize accepts in a window
+  // `windowWidth` wide: the panel leaves the pages their least width.
+  int PanelWidthInLimits(int width, int windowWidth) const;
   void FormPaint();
   void CreateActions();
   void HookActions();

@@ -48,7 +48,10 @@ void TMainForm::LoadCompareModulesShowingLabel() {
 void TMainForm::RenderCompare() {
   if (Shelf->Count() == 0 || ActiveVerse.Book == 0) return;
   if (ActiveVerse.Verse == 0) ActiveVerse.Verse = 1;
-  LoadRtfIntoView(BuildComparePage(ActiveVerse), *RichEditCompare);
+  LoadRtfIntoView(BuildComparePage(ActiveVerse), *RichEditCompare,
+                  QString("%1:%2 compared in the marked modules")
+                      .arg(ChapterName())
+                      .arg(ActiveVerse.Verse));
   ShowPage(kComparePage);
   RefreshNotesStatus();
 }

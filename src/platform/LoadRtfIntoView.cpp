@@ -4,9 +4,14 @@
 
 namespace solvane {
 
-void LoadRtfIntoView(const TMemoryStream& stream, TRichEditBase& view) {
+void LoadRtfIntoView(const TMemoryStream& stream, TRichEditBase& view, const QString& what) {
   view.SetMaxLength(static_cast<int>(std::min<size_t>(stream.size(), std::numeric_limits<int>::max())));
-  view.LoadFromStream(stream);
+  try {
+    view.LoadFromStream(stream);
+  } catch (const ETooLargeToShow& refusal) {
+    view.clear();
+    throw refusal.Naming(what);
+  }
   view.ScrollToTop();
 }
 

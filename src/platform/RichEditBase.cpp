@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -21,8 +22,10 @@
 #include "library/AtomicFile.h"
 #include "library/Errors.h"
 #include "library/TextFile.h"
+#include "platform/PageHeight.h"
 #include "platform/QtText.h"
 #include "platform/RichTextQt.h"
+#include "richtext/PageCapacity.h"
 #include "richtext/RtfWriter.h"
 
 namespace solvane {
@@ -75,6 +78,54 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;
   return attributes;
+}
+
+// Pixels as the characters and lines of 12-point text they would hold,
+// which a reader can picture.
+constexpr double kPixelsPerCharacter = 8.8;
+constexpr double kPixelsPerLine = 20;
+
+QString Count(double amount) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(amount));
+}
+
+QString DescribeExcess(const TPageExcess& excess) {
+  auto amount = static_cast<double>(excess.Amount);
+  auto limit = static_cast<double>(excess.Limit);
+  switch (excess.Kind) {
+    case TExcessKind::Paragraphs:
+      return QString("it has %1 paragraphs, and a page shows at most %2")
+          .arg(Count(amount), Count(limit));
+    case TExcessKind::RunsInParagraph:
+      return QString("its paragraph %1 changes its format %2 times, and a page shows at most %3 "
+                     "changes in one paragraph")
+          .arg(excess.Paragraph)
+          .arg(Count(amount), Count(limit));
+    case TExcessKind::ParagraphWidth:
+      return QString("its paragraph %1 is as long as %2 characters of 12-point text, and a page "
+                     "lays out at most %3 in one paragraph")
+          .arg(excess.Paragraph)
+          .arg(Count(amount / kPixelsPerCharacter), Count(limit / kPixelsPerCharacter));
+    case TExcessKind::Height:
+      break;
+  }
+  return QString("it is as long as %1 lines of 12-point text, and a page holds at most %2")
+      .arg(Count(amount / kPixelsPerLine), Count(limit / kPixelsPerLine));
+}
+
+// Laid out in pages of its own, a document's layout ends however tall it
+// is; the control's own layout of it would not, past 2^23 pixels.
+constexpr qreal kMeasuringPage = 2'000'000;
+
+// For a document that may be too tall for a page: the advances of its
+// characters tell for nearly every one, a layout for those that come close.
+void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document) {
+  uint64_t limit = TPageCapacity{}.Height;
+  if (MostPageHeight(model, document.defaultFont()) <= static_cast<double>(limit)) return;
+  document.setPageSize(QSizeF(kNarrowestPageText, kMeasuringPage));
+  auto height = static_cast<uint64_t>(document.documentLayout()->documentSize().height());
+  if (height > limit)
+    throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
 }
 
 }  // namespace
@@ -136,20 +187,32 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 }
 
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
-  QTextDocument* fresh = nullptr;
+  std::unique_ptr<QTextDocument> fresh;
   try {
-    fresh = BuildQtDocument(ReadRichText(bytes), this);
+    TRichDocument model = ReadRichText(bytes);
+    TPageFit fit = MeasurePageFit(model);
+    if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
+    fresh.reset(BuildQtDocument(model, nullptr));
+    fresh->setDefaultFont(document()->defaultFont());
+    if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
+  } catch (const ETooLargeToShow&) {
+    throw;
   } catch (const std::exception&) {
     throw ERichEditError("Failed to Load Stream");
   }
   TruncateDocument(*fresh, maxLength_);
-  ReplaceDocument(fresh);
+  fresh->setParent(this);
+  ReplaceDocument(fresh.release());
 }
 
 std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
 
 void TRichEditBase::LoadFromFile(const QString& path) {
-  LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
+  try {
+    LoadFromStream(ReadWholeFile(path, "Failed to Load Stream"));
+  } catch (const ETooLargeToShow& refusal) {
+    throw refusal.Naming(path);
+  }
 }
 
 void TRichEditBase::SaveToFile(const QString& path) { WriteWholeFile(path, SaveToStream()); }

@@ -24,6 +24,17 @@ class ERichEditError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A document the control will not show, as it could not lay it out in time
+// or at all; the text says why, for a message that names what was loaded.
+class ETooLargeToShow : public ERichEditError {
+ public:
+  using ERichEditError::ERichEditError;
+  // The refusal told of what was loaded: a file, a chapter.
+  ETooLargeToShow Naming(const QString& subject) const {
+    return ETooLargeToShow(QString("%1 cannot be shown: %2.").arg(subject, what()).toStdString());
+  }
+};
+
 enum class TParaNumbering { None, Bullet };
 
 struct TCharStyle {
@@ -48,10 +59,13 @@ class TRichEditBase : public QTextEdit {
   explicit TRichEditBase(QWidget* parent = nullptr);
 
   // Replaces the content with RTF, or with plain text when the bytes are
-  // not RTF. Throws "Failed to Load Stream" when neither can be read.
+  // not RTF. Throws "Failed to Load Stream" when neither can be read, and
+  // ETooLargeToShow, leaving the content as it was, for a document that
+  // does not fit a page (richtext/PageCapacity.h).
   void LoadFromStream(std::string_view bytes);
   std::string SaveToStream() const;  // the content as RTF
-  void LoadFromFile(const QString& path);  // throws "Failed to Load Stream"
+  // Throws "Failed to Load Stream", or ETooLargeToShow naming the file.
+  void LoadFromFile(const QString& path);
   // Throws "Failed to Save Stream", or "Unable to write to <path>: <reason>"
   // for a file the user may not write, which is left as it is.
   void SaveToFile(const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/RichTextQt.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -62,9 +63,36 @@ TAlignment AlignmentFromQt(Qt::Alignment alignment) {
   return TAlignment::Left;
 }
 
+// Qt wraps a paragraph in time that grows with the square of its longest
+// stretch without a place to break a line: a word of 200,000 letters takes
+// seconds. Far longer than any word, a stretch sets its paragraph unwrapped,
+// which Qt lays out in one pass.
+constexpr qsizetype kLongestWrappedStretch = 1000;
+
+bool IsSetUnwrapped(const TParagraphView& paragraph) {
+  std::u16string_view text = paragraph.Text();
+  auto size = static_cast<qsizetype>(text.size());
+  if (size <= kLongestWrappedStretch) return false;
+  QString string = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), size);
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, string);
+  qsizetype last = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at - last > kLongestWrappedStretch) return true;
+    last = at;
+  }
+  return false;
+}
+
 namespace {
 
 constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
+
+QTextBlockFormat BlockFormatOf(const TParagraphView& paragraph) {
+  QTextBlockFormat block;
+  block.setAlignment(AlignmentToQt(paragraph.Alignment()));
+  if (IsSetUnwrapped(paragraph)) block.setNonBreakableLines(true);
+  return block;
+}
 
 // Text of a fragment without object replacement characters, which stand
 // for images the model does not keep.
@@ -88,8 +116,7 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
   QTextList* list = nullptr;
   for (size_t i = 0; i < model.ParagraphCount(); ++i) {
     TParagraphView paragraph = model.Paragraph(i);
-    QTextBlockFormat block;
-    block.setAlignment(AlignmentToQt(paragraph.Alignment()));
+    QTextBlockFormat block = BlockFormatOf(paragraph);
     const QTextCharFormat& mark = formats[paragraph.MarkFormatIndex()];
     if (i == 0) {
       cursor.setBlockFormat(block);

@@ -27,6 +27,10 @@ QTextCharFormat CharFormatToQt(const TCharFormat& format);
 // A Qt format in the model's terms; what it leaves open comes from `fallback`.
 TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
 
+// Whether a paragraph holds a stretch far longer than any word that cannot
+// be broken, which would take Qt minutes to wrap: it is set unwrapped.
+bool IsSetUnwrapped(const TParagraphView& paragraph);
+
 // A fresh document holding the model, built in one edit block.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);
 

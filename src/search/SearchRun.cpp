@@ -58,7 +58,8 @@ void TMainForm::RunSearch(const QString& query) {
       StatusBar->repaint();
     });
     status->setText(ToQString(page.StatusText));
-    LoadRtfIntoView(page.Document, *RichEditSearch);
+    LoadRtfIntoView(page.Document, *RichEditSearch,
+                    QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
   }
   ShowPage(kSearchPage);
   RichEditSearch->setFocus();

@@ -18,6 +18,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import traceback
 
 from desktop import AT_SPI_BUS_LAUNCHER, SCREEN, Desktop
@@ -263,6 +264,66 @@ def starting_with_hostile_settings(desktop, program, folder):
         check_setting(settings, key, expected)
 
 
+def write_rtf(path, body):
+    with open(path, "w", encoding="ascii", newline="") as out:
+        out.write("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 " + body + "}")
+
+
+def find_message(window, words):
+    """The text of the program's message box that holds `words`, once it shows."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    def message():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != window.process.pid:
+                continue
+            label = pyatspi.findDescendant(
+                application, lambda a: a.getRole() == pyatspi.ROLE_LABEL and words in a.name)
+            if label is not None:
+                return label.name
+        return None
+    return wait_for(f'a message saying "{words}"', message, STEP_TIMEOUT)
+
+
+def opening_hostile_files(desktop, program, folder):
+    """A verse of one 150,000-letter word and notes of 40,000 changes of
+    format in one word, each of which held the window for seconds, show at
+    start and the program ends at once on Alt+X; notes too large for a page
+    are refused with a message that names their file, and the window goes
+    on."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    with open(os.path.join(home, "Bibles", "Kjv.txt"), "w", encoding="utf-8", newline="") as out:
+        out.write("#name\tKing James Version\r\n1\t1\t1\t" + "a" * 150_000 + "\r\n")
+    notes = os.path.join(folder, "runs.rtf")
+    write_rtf(notes, "\\b a\\b0 \\i b\\i0 " * 20_000)
+    started = time.monotonic()
+    window = start_window(desktop, program, home, "en_US.UTF-8", [notes])
+    bible = window.find(pyatspi.ROLE_TEXT, "Bible")
+    page = window.find(pyatspi.ROLE_TEXT, "Notes")
+    wait_for("the long verse and the notes",
+             lambda: len(window.text(bible)) == 150_003 and len(window.text(page)) == 40_000,
+             STEP_TIMEOUT)
+    close_with_exit_shortcut(window, timeout=10)
+    took = time.monotonic() - started
+    check(took < 10, f"from start to the end on Alt+X took {took:.1f} s")
+
+    many = os.path.join(folder, "many.rtf")
+    write_rtf(many, "a\\par " * 300_001)
+    window = start_window(desktop, program, home, "en_US.UTF-8", [many])
+    text = find_message(window, "cannot be shown")
+    expected = f"{many} cannot be shown: it has 300,001 paragraphs, and a page shows at most 300,000."
+    check(text == expected, f"the message reads {text!r}, expected {expected!r}")
+    window.key_only("Return")
+    # A click elsewhere than the last: the pointer stands on the status bar.
+    # The notes were to show, and their page is in front.
+    window.click(window.find(pyatspi.ROLE_TEXT, "Notes"))
+    close_with_exit_shortcut(window, timeout=10)
+
+
 def english_session_switches_to_russian(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     window = start_window(desktop, program, home, "en_US.UTF-8")
@@ -393,6 +454,7 @@ CASES = {
     "ChangingTheBibleOptions": changing_the_bible_options,
     "WritingNotes": writing_notes,
     "StartingWithHostileSettings": starting_with_hostile_settings,
+    "OpeningHostileFiles": opening_hostile_files,
 }
 
 

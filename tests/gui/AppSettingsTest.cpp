@@ -77,24 +77,38 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
 }
 
 // The left panel takes the widths a drag of the splitter may give it, and a
-// font a size that twice fits in an int and an RTF reader takes.
+// font a size that twice fits in an int and an RTF reader takes. The panel
+// is at most 499 pixels wide, and narrower where the screen would leave the
+// pages less than their least width (this screen is 800 pixels wide).
 TEST_F(TAppSettingsTest, NumbersOutOfRangeAreBroughtIntoIt) {
+  constexpr int kWidest = 0;  // about as wide as the screen lets it be
   const struct {
     const char* Settings;
     int Panel;
     int FontSize;
   } cases[] = {
-      {"Splitter=3000\r\nFontSize=1073741824\r\n", 499, 1638},
-      {"Splitter=500\r\nFontSize=0x7fffffff\r\n", 499, 1638},
+      {"Splitter=3000\r\nFontSize=1073741824\r\n", kWidest, 1638},
+      {"Splitter=500\r\nFontSize=0x7fffffff\r\n", kWidest, 1638},
       {"Splitter=135\r\nFontSize=-2147483648\r\n", 136, 1},
       {"Splitter=-5\r\nFontSize=0\r\n", 136, 1},
-      {"Splitter=499\r\nFontSize=1638\r\n", 499, 1638},
+      {"Splitter=499\r\nFontSize=1638\r\n", kWidest, 1638},
       {"Splitter=136\r\nFontSize=1\r\n", 136, 1},
+      {"Splitter=400\r\nFontSize=12\r\n", 400, 12},
   };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
-    StartWith(c.Settings);
-    EXPECT_EQ(Control("PanelLeft").width(), c.Panel);
+    TMainForm& form = StartWith(c.Settings);
+    int panel = Control("PanelLeft").width();
+    if (c.Panel != kWidest) {
+      EXPECT_EQ(panel, c.Panel);
+    } else {
+      // Wide, and never so wide that the window cannot keep its pages on the screen.
+      int frame = form.frameGeometry().width() - form.width();
+      EXPECT_LE(form.minimumSizeHint().width() + frame, area.width());
+      EXPECT_GE(panel, 400);
+      EXPECT_LE(panel, 499);
+    }
     EXPECT_EQ(DefaultBibleFont.Size, c.FontSize);
     EXPECT_EQ(Control<QLineEdit>("FontSize").text(), QString::number(c.FontSize));
     DestroyWindows();
@@ -138,10 +152,12 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
   QRect shown(pages.mapToGlobal(QPoint(0, 0)), pages.size());
   EXPECT_TRUE(area.contains(shown)) << testing::PrintToString(shown);
   EXPECT_GT(shown.width(), 200);
+  int panel = Control("PanelLeft").width();
   form.close();
   EXPECT_EQ(ToolsIni(), "[Application]\r\nWidth=" + std::to_string(area.width()) +
                             "\r\nHeight=" + std::to_string(area.height()) +
-                            "\r\nSplitter=499\r\nLeft=" + std::to_string(area.left()) +
+                            "\r\nSplitter=" + std::to_string(panel) +
+                            "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
                             "\r\nFontSize=12\r\nInterface=0\r\n");

@@ -64,7 +64,7 @@ class TEditCommandsTest : public TWindowTest {
     QTest::mouseClick(chapters.viewport(), Qt::LeftButton, {},
                       chapters.visualItemRect(chapters.item(2)).center());
     for (const char* page : {"RichEditSearch", "RichEditCompare"})
-      LoadRtfIntoView("{\\rtf1 page text\\par}", Control<TSuperRichEdit>(page));
+      LoadRtfIntoView("{\\rtf1 page text\\par}", Control<TSuperRichEdit>(page), "A page");
     QApplication::clipboard()->clear();
     return form;
   }

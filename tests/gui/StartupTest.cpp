@@ -98,14 +98,20 @@ TEST_F(TStartupTest, TheListsFillThePanelAboveTheTestamentButtons) {
   EXPECT_EQ(Control("ListBoxCh").height(), panel.height() - group.height() - 18);
 }
 
+// In a window wide enough; a narrower one keeps its pages their least width.
 TEST_F(TStartupTest, TheSplitterKeepsThePanelBetween136And499Pixels) {
   TMainForm& form = Start();
+  form.resize(900, 600);
   const std::pair<int, bool> cases[] = {{135, false}, {136, true}, {499, true}, {500, false}};
   for (auto [size, expected] : cases) {
     bool accept = !expected;
     form.SplitterCanResize(size, accept);
     EXPECT_EQ(accept, expected) << size;
   }
+  form.resize(700, 600);
+  bool accept = true;
+  form.SplitterCanResize(499, accept);
+  EXPECT_FALSE(accept) << "499 leaves a window 700 wide too little room for its pages";
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QWidget& splitter = Control("Splitter");

@@ -41,7 +41,7 @@ class TVerseClickTest : public TWindowTest {
     home.WriteModule("clicks.txt", ChapterOne());
     TMainForm& form = Start();
     auto& bible = Control<TSuperRichEdit>("RichEditBible");
-    LoadRtfIntoView(BuildBiblePage(1, 1).Document, bible);
+    LoadRtfIntoView(BuildBiblePage(1, 1).Document, bible, "Genesis 1");
     bible.setFixedWidth(240);
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));

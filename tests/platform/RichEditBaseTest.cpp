@@ -371,7 +371,7 @@ TEST_F(RichEditBaseTest, LoadRtfIntoViewRaisesTheLimitAndScrollsToTop) {
   edit.SetMaxLength(10);
   edit.LoadFromStream(long_page);
   edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
-  LoadRtfIntoView(long_page, edit);
+  LoadRtfIntoView(long_page, edit, "A page");
   EXPECT_EQ(edit.MaxLength(), static_cast<int>(long_page.size()));
   EXPECT_EQ(edit.LineCount(), 300);
   EXPECT_EQ(edit.verticalScrollBar()->value(), 0);
