@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
+#include "platform/SystemFacts.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane {
@@ -102,7 +103,7 @@ void TMainForm::SelectFont() {
   initial.setUnderline(DefaultBibleFont.Underline);
   std::optional<QFont> chosen = Dialogs().ChooseFont(this, initial);
   if (!chosen) return;
-  DefaultBibleFont.Name = chosen->family().toStdString();
+  DefaultBibleFont.Name = FaceOfFamily(chosen->family()).toStdString();
   DefaultBibleFont.Size = chosen->pointSize();
   DefaultBibleFont.Bold = chosen->bold();
   DefaultBibleFont.Italic = chosen->italic();

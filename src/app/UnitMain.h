@@ -121,6 +121,7 @@ class TMainForm : public QMainWindow {
   void ToolButtonBulletsClick();
   void FontNameChange();
   void FontSizeChange();
+  int SizeInFontSizeBox() const;
   void RichEditNotesKeyPress(char16_t& key);
   void InsetNotesText();
 

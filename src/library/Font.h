@@ -13,7 +13,7 @@ namespace solvane {
 constexpr int32_t kMinFontSize = 1;
 constexpr int32_t kMaxFontSize = 1638;
 
-// A size read from a settings file, brought into that range.
+// A size read from a file or typed, brought into that range.
 constexpr int32_t FontSizeInRange(int32_t points) {
   return std::clamp(points, kMinFontSize, kMaxFontSize);
 }

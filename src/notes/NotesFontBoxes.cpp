@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/UnitMain.h"
+#include "library/Font.h"
 #include "notes/NotesTextAttributes.h"
 #include "options/IntegerText.h"
 #include "platform/QtText.h"
@@ -11,13 +12,19 @@
 
 namespace solvane {
 
+// A typed size is taken as far as a file can keep it: notes of a billion
+// points would neither show nor save.
+int TMainForm::SizeInFontSizeBox() const {
+  return FontSizeInRange(StrToInt(ToUtf8(FontSize->text())));
+}
+
 // A size from this box leaves the modified state as it was: the size the
 // window starts with must not make new notes ask to be saved.
 void TMainForm::FontSizeChange() {
   if (SyncingToolbar) return;
   if (FontSize->text() == "0") return;
   bool modified = RichEditNotes->Modified();
-  NotesTextAttributes().SetSize(StrToInt(ToUtf8(FontSize->text())));
+  NotesTextAttributes().SetSize(SizeInFontSizeBox());
   RichEditNotes->SetModified(modified);
 }
 
@@ -28,7 +35,7 @@ void TMainForm::FontNameChange() {
   TNotesTextAttributes attributes = NotesTextAttributes();
   attributes.SetFace(FontName->itemText(FontName->currentIndex()));
   ShowNotesModified();
-  attributes.SetSize(StrToInt(ToUtf8(FontSize->text())));
+  attributes.SetSize(SizeInFontSizeBox());
 }
 
 }  // namespace solvane

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <initializer_list>
 
+#include "library/Font.h"
 #include "library/Shelf.h"
 #include "options/IntegerText.h"
 #include "options/UnitBibleOptions.h"
@@ -63,17 +64,17 @@ void TFormBibleOptions::CheckBoxTitlesClick() {
 }
 
 // Step by step, so that a size that is not a number leaves stored what came
-// before it. An unticked group keeps its face, sizes and language in the
+// before it; a number is taken as far as a page can show it. An unticked group keeps its face, sizes and language in the
 // record: they are offered again when it is ticked.
 void TFormBibleOptions::OKBtnClick() {
   RBible& bible = CurrentBibleRecord();
   if (CheckBoxFont->isChecked()) {
     bible.FontName = PrivateFont.Name = ToUtf8(ComboBoxFont->currentText());
-    bible.FontSize = PrivateFont.Size = StrToInt(ToUtf8(EditSize->text()));
+    bible.FontSize = PrivateFont.Size = FontSizeInRange(StrToInt(ToUtf8(EditSize->text())));
   }
   if (CheckBoxTitles->isChecked()) {
     bible.TitlesLang = ToUtf8(ComboBoxTitles->currentText());
-    bible.TitlesSize = StrToInt(ToUtf8(EditSizeT->text()));
+    bible.TitlesSize = FontSizeInRange(StrToInt(ToUtf8(EditSizeT->text())));
   }
   bible.DefaultFont = !CheckBoxFont->isChecked();
   bible.DefaultTitles = !CheckBoxTitles->isChecked();

@@ -15,10 +15,11 @@ bool SystemPrefersRussian() { return QLocale::system().language() == QLocale::Ru
 // Qt tells the foundries of a family that more than one ships apart,
 // "Nimbus Sans [urw]" and "Nimbus Sans [UKWN]"; a face is the family alone,
 // which names all of them.
+QString FaceOfFamily(const QString& family) { return family.left(family.indexOf(" [")); }
+
 void EnumFontNames(QStringList& list) {
   QStringList faces;
-  for (const QString& family : QFontDatabase::families())
-    faces.append(family.left(family.indexOf(" [")));
+  for (const QString& family : QFontDatabase::families()) faces.append(FaceOfFamily(family));
   faces.sort(Qt::CaseInsensitive);
   auto sameFace = [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;

@@ -14,6 +14,8 @@ bool SystemPrefersRussian();
 // Every font family the screen offers, one entry per family, in the order
 // of a sorted list (letter case aside).
 void EnumFontNames(QStringList& list);
+// A family as Qt names it, without the foundry it may add.
+QString FaceOfFamily(const QString& family);
 
 // The user's documents folder, or empty when it does not exist.
 QString DocumentsFolder();

@@ -138,6 +138,20 @@ TEST_F(BibleOptionsTest, APrivateFontShowsAtOnceAndSurvivesAModuleSwitchAndARest
       << home.Read("units.ini");
 }
 
+// Twice a billion points would not fit the page's size field.
+TEST_F(BibleOptionsTest, ATypedSizeIsTakenAsFarAsAPageShowsIt) {
+  AddKjv();
+  StartShown();
+  OpenOptions([](QDialog& form) {
+    Tick(form, "CheckBoxTitles", true);
+    ChoosePrivateFont(form, kFace, "1073741824");
+    Type(form, "EditSizeT", "-3");
+    PressOK(form);
+  });
+  EXPECT_EQ(PageFont(), std::make_pair(QString(kFace), qreal(1638)));
+  EXPECT_EQ(CurrentBibleRecord().TitlesSize, 1);
+}
+
 TEST_F(BibleOptionsTest, UntickingReturnsToTheDefaultFontAndKeepsTheFaceAndSizeForLater) {
   AddKjv();
   home.WriteUnitsIni("[Kjv.txt]\r\nDefaultFont=0\r\nFontName=DejaVu Serif\r\nFontSize=14\r\n");

@@ -218,6 +218,17 @@ TEST_F(TNotesFormatTest, ASizeOfZeroIsIgnoredAndOneThatIsNoNumberIsReported) {
   }
 }
 
+// Notes of a billion points would neither show nor save.
+TEST_F(TNotesFormatTest, ATypedSizeIsTakenAsFarAsAFileKeepsIt) {
+  StartOnNotes("word");
+  const std::pair<const char*, int> cases[] = {{"150", 150}, {"2000000000", 1638}, {"-4", 1}};
+  for (auto [text, size] : cases) {
+    SelectBack(4);
+    SizeBox().setText(text);
+    EXPECT_EQ(notes->SelAttributes().Size, size) << text;
+  }
+}
+
 TEST_F(TNotesFormatTest, ALetterTypedIntoTheSizeBoxIsKeptAndReported) {
   StartOnNotes("word");
   SelectBack(4);

@@ -172,6 +172,10 @@ TEST_F(TStartupTest, TheDefaultFontIsChosenInTheFontDialog) {
   EXPECT_TRUE(DefaultBibleFont.Bold);
   EXPECT_TRUE(DefaultBibleFont.Italic);
   EXPECT_FALSE(DefaultBibleFont.Underline);
+  // A family two foundries ship is kept by its face, which names both.
+  dialogs->FontChoice = QFont("Nimbus Sans [urw]", 12);
+  Control<QAction>("miDefaultFont").trigger();
+  EXPECT_EQ(DefaultBibleFont.Name, "Nimbus Sans");
 }
 
 }  // namespace
