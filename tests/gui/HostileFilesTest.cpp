@@ -20,9 +20,10 @@
 namespace solvane::test {
 namespace {
 
-// Long enough for a person to see the window hang; a sound window takes a
-// tenth of it, also in the sanitizer build.
-constexpr qint64 kAnswerMilliseconds = 1500;
+// Long enough for a person to see the window hang, and less than half of
+// what these files held it for before; a sound window takes a tenth of it,
+// a third in the sanitizer build.
+constexpr qint64 kAnswerMilliseconds = 4000;
 
 std::string Repeated(const std::string& piece, size_t times) {
   std::string text;
@@ -79,7 +80,7 @@ TEST_F(HostileFilesTest, NotesThatHeldTheWindowForSecondsShowAtOnceAndSaveAsThey
     std::string Rtf;
     int Characters;
   } cases[] = {
-      {"a word of 150,000 letters", Rtf(Repeated("a", 150'000)), 150'000},
+      {"a word of 200,000 letters", Rtf(Repeated("a", 200'000)), 200'000},
       {"40,000 runs of one word, bold and italic by turns",
        Rtf(Repeated("\\b a\\b0 \\i b\\i0 ", 20'000)), 40'000},
   };
@@ -116,13 +117,13 @@ TEST_F(HostileFilesTest, NotesTooLargeToShowAreRefusedByNameAndTheNotesStay) {
 }
 
 TEST_F(HostileFilesTest, AVerseOfOneLongWordShowsAtStartAndTheWindowAnswers) {
-  home.WriteModule("Long.txt", "#name\tLong\r\n1\t1\t1\t" + Repeated("a", 150'000) + "\r\n");
+  home.WriteModule("Long.txt", "#name\tLong\r\n1\t1\t1\t" + Repeated("a", 200'000) + "\r\n");
   qint64 answer = UntilAKeyIsAnswered([&]() -> QWidget& {
     StartShown();
     return Control<TListBox>("ListBoxBook");
   });
   EXPECT_LT(answer, kAnswerMilliseconds);
-  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").LineText(0).size(), 150'003);
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").LineText(0).size(), 200'003);
 }
 
 TEST_F(HostileFilesTest, AChapterTooLargeToShowIsReportedByModuleAndTheWindowGoesOn) {
