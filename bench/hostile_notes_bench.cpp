@@ -15,22 +15,14 @@
 #include "RatioReport.h"
 #include "ShownEdit.h"
 #include "platform/RichEditBase.h"
+#include "support/LargeText.h"
 
 namespace {
 
 using namespace solvane;
 using bench::Shown;
-
-std::string Repeated(const std::string& piece, size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-std::string Rtf(const std::string& body) {
-  return "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 " + body + "}";
-}
+using test::Repeated;
+using test::Rtf;
 
 // Paragraphs of about 600 characters, some words bold.
 std::string Prose(size_t bytes) {

@@ -15,6 +15,7 @@
 #include "WindowTest.h"
 #include "platform/ListBox.h"
 #include "richtext/RichText.h"
+#include "support/LargeText.h"
 #include "view/UnitRichEdit.h"
 
 namespace solvane::test {
@@ -24,17 +25,6 @@ namespace {
 // what these files held it for before; a sound window takes a tenth of it,
 // a third in the sanitizer build.
 constexpr qint64 kAnswerMilliseconds = 4000;
-
-std::string Repeated(const std::string& piece, size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-std::string Rtf(const std::string& body) {
-  return "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 " + body + "}";
-}
 
 // Counts the keys a control is given, as the window hands them on.
 class TKeyWatch : public QObject {

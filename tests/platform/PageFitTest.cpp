@@ -19,21 +19,14 @@
 #include "platform/RichTextQt.h"
 #include "richtext/PageCapacity.h"
 #include "richtext/RichText.h"
+#include "support/LargeText.h"
 #include "support/TempFolder.h"
 
 namespace solvane {
 namespace {
 
-std::string Repeated(const std::string& piece, size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-std::string Rtf(const std::string& body) {
-  return "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 " + body + "}";
-}
+using test::Repeated;
+using test::Rtf;
 
 // Whether Qt sets each paragraph of the document unwrapped.
 std::vector<bool> Unwrapped(const std::string& rtf) {
