@@ -73,7 +73,7 @@ TEST(RtfPiece, BinaryDataStaysInsideThePiece) {
 
 TEST(RtfPiece, AppendedModuleTextIsConvertedThenBalanced) {
   std::string rtf = "{";
-  AppendRtfPiece(rtf, "[a}]<br>", "[a}]<br>");
+  AppendRtfPiece(rtf, "[a}]<br>");
   EXPECT_EQ(rtf, "{\\cf4\\i a\\}\\cf1\\i0 \\par ");
 }
 

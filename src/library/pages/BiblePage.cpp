@@ -41,11 +41,11 @@ int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt
 void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
                 std::string& scratch) {
   StreamWrite(stream, "\\cf3  ");
-  AppendRtfPiece(stream, verse, verse);
+  AppendRtfPiece(stream, verse);
   StreamWrite(stream, "\\cf1  ");
   scratch.clear();
   AppendModuleTextForRtf(scratch, text);
-  AppendRtfPiece(stream, scratch, text);
+  AppendRtfPiece(stream, scratch);
   StreamWriteLn(stream, "\\i0\\par");
 }
 

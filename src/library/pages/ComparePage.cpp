@@ -36,8 +36,7 @@ void WriteEntry(TMemoryStream& page, const RActiveVerse& place) {
   StreamWrite(page, "\\cf3 ");
   AppendConvertedMarkup(page, WideForRtf(RtfLiteral(SystemToWide(CurrentBibleRecord().Name))));
   StreamWrite(page, "\\par\\cf1 ");
-  std::string_view text = FindVerseText(place);
-  AppendRtfPiece(page, WideForRtf(SystemToWide(ModuleTextForRtf(text))), text);
+  AppendRtfPiece(page, WideForRtf(SystemToWide(ModuleTextForRtf(FindVerseText(place)))));
   StreamWriteLn(page, "\\i0\\par\\par");
 }
 

@@ -30,7 +30,7 @@ void WriteReference(TMemoryStream& page, int book, int chapter, int first, int l
 
 void WriteVerseText(TMemoryStream& page, std::string_view text) {
   StreamWrite(page, "\\cf1 ");
-  AppendRtfPiece(page, ModuleTextForRtf(text), text);
+  AppendRtfPiece(page, ModuleTextForRtf(text));
   StreamWriteLn(page, "\\i0\\par");
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
-#include "library/Charsets.h"
-#include "library/WordAtATime.h"
 #include "library/pages/RtfControl.h"
 #include "library/pages/RtfDocument.h"
 
@@ -16,27 +15,36 @@ namespace {
 
 bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\'; }
 
-// Whether the ASCII bytes of the word may hold a brace or a backslash. With
-// the bit of case set, [ \ ] fall on { | }, so one range test of the low
-// seven bits finds all three (brackets and | are rare false alarms), and
-// no lane carries into the next.
-bool MayHoldSpecial(uint64_t word) {
-  using wordwise::kHighBits, wordwise::kOnes;
-  uint64_t low = (word | kOnes * 0x20) & ~kHighBits;
-  uint64_t fromBrace = low + kOnes * (0x80 - '{');
-  uint64_t pastBrace = low + kOnes * (0x7F - '}');
-  return (fromBrace & ~pastBrace & ~word & kHighBits) != 0;
+size_t NextSpecial(std::string_view text, size_t pos) {
+  while (pos < text.size() && !IsSpecial(text[pos])) ++pos;
+  return pos;
 }
 
-// Most verses hold no brace and no backslash at all. After a false alarm
-// the words are skipped again.
-size_t NextSpecial(std::string_view text, size_t pos) {
-  for (;;) {
-    pos = wordwise::SkipWords(text.data(), pos, text.size(), MayHoldSpecial);
-    size_t limit = std::min(pos + wordwise::kWordBytes, text.size());
-    while (pos < limit && !IsSpecial(text[pos])) ++pos;
-    if (pos < limit || pos == text.size()) return pos;
+bool Holds(std::string_view text, char c) {
+  return std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
+// Whether `at` holds the b of a \b, which every \bin starts with.
+bool IsBackslashB(std::string_view text, size_t at) {
+  return text[at] == 'b' && text[at - 1] == '\\';
+}
+
+// Only a brace or a \bin can reach past a piece. The many backslashes of
+// escaped text come before other letters than b, so looking for the b's
+// passes over them; and the library's search for a byte is many times
+// faster than a loop over the bytes of a verse, though not over those of
+// a verse number.
+bool MayReachPast(std::string_view piece) {
+  constexpr size_t kShortPiece = 16;
+  if (piece.size() < kShortPiece) {
+    for (size_t at = 0; at < piece.size(); ++at)
+      if (piece[at] == '{' || piece[at] == '}' || (at > 0 && IsBackslashB(piece, at))) return true;
+    return false;
   }
+  if (Holds(piece, '{') || Holds(piece, '}')) return true;
+  for (size_t at = piece.find('b', 1); at != std::string_view::npos; at = piece.find('b', at + 1))
+    if (IsBackslashB(piece, at)) return true;
+  return false;
 }
 
 // Where a backslash goes in, in ascending order: before every brace that
@@ -72,17 +80,12 @@ std::vector<size_t> UnpairedSpecials(std::string_view piece) {
   return escapes;
 }
 
-// On a Unicode platform the routes to RTF add backslashes only in whole
-// control words of their own, and no braces; a code page of the system's
-// may make either of another character.
-bool MayHoldRtf(std::string_view source) {
-  return !UnicodePlatform || NextSpecial(source, 0) < source.size();
-}
-
 }  // namespace
 
 void BalanceRtfPiece(std::string& rtf, size_t start) {
-  std::vector<size_t> escapes = UnpairedSpecials(std::string_view(rtf).substr(start));
+  std::string_view piece = std::string_view(rtf).substr(start);
+  if (!MayReachPast(piece)) return;
+  std::vector<size_t> escapes = UnpairedSpecials(piece);
   if (escapes.empty()) return;
   std::string balanced;
   balanced.reserve(rtf.size() - start + escapes.size());
@@ -96,10 +99,10 @@ void BalanceRtfPiece(std::string& rtf, size_t start) {
   rtf.replace(start, std::string::npos, balanced);
 }
 
-void AppendRtfPiece(std::string& rtf, std::string_view text, std::string_view source) {
+void AppendRtfPiece(std::string& rtf, std::string_view text) {
   size_t start = rtf.size();
   AppendConvertedMarkup(rtf, text);
-  if (MayHoldRtf(source)) BalanceRtfPiece(rtf, start);
+  BalanceRtfPiece(rtf, start);
 }
 
 std::u16string RtfLiteral(std::u16string_view text) {

@@ -17,10 +17,9 @@ namespace solvane {
 // them as text. Any other piece stays byte for byte as it is.
 void BalanceRtfPiece(std::string& rtf, size_t start);
 
-// Module text that may hold RTF, appended to `rtf` with its verse markup
-// converted, and balanced: `text` is what a route to RTF made of the
-// module's bytes `source`.
-void AppendRtfPiece(std::string& rtf, std::string_view text, std::string_view source);
+// Module text that may hold RTF, on its way to the page, appended to `rtf`
+// with its verse markup converted, and balanced.
+void AppendRtfPiece(std::string& rtf, std::string_view text);
 
 // The text with its backslashes and braces escaped, so that it shows as
 // it is.

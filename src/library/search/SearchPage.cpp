@@ -29,16 +29,16 @@ uint32_t FirstVerseOf(const TSearchIndex& index, int book) {
 
 // A field of the verse line as the entry writes it.
 void AppendField(TMemoryStream& document, std::string_view field) {
-  AppendRtfPiece(document, WideForRtf(SystemToWide(field)), field);
+  AppendRtfPiece(document, WideForRtf(SystemToWide(field)));
 }
 
 // The reference in navy (title, chapter and verse fields as the module
-// writes them), then the marked text (of `verseText`) in black. The title
-// is text, as the jump from the reference reads it back; each field and
-// the text are pieces of their own, converted apart as no tag reaches
-// across the separators between them.
+// writes them), then the marked text in black. The title is text, as the
+// jump from the reference reads it back; each field and the text are
+// pieces of their own, converted apart as no tag reaches across the
+// separators between them.
 void WriteEntry(TMemoryStream& document, int book, const std::vector<std::string_view>& fields,
-                std::string_view verseText, const std::u16string& markedText) {
+                const std::u16string& markedText) {
   StreamWrite(document, "\\f1\\cf3 ");
   std::u16string title = RtfLiteral(CurrentTitles()[static_cast<size_t>(book)]);
   AppendConvertedMarkup(document, WideForRtf(title));
@@ -47,7 +47,7 @@ void WriteEntry(TMemoryStream& document, int book, const std::vector<std::string
   StreamWrite(document, ":");
   AppendField(document, fields[2]);
   StreamWrite(document, "\\f1\\cf1  ");
-  AppendRtfPiece(document, WideForRtf(markedText), verseText);
+  AppendRtfPiece(document, WideForRtf(markedText));
   StreamWriteLn(document, "\\i0\\par\\par");
 }
 
@@ -92,12 +92,11 @@ class TSearchRun {
 
   bool WriteIfMatching(const TVersePlace& place) {
     SplitTabs(bible_.Lines[place.Book][place.Line], fields_);
-    std::string_view field = VerseTextField(fields_, bible_);
-    std::u16string text = ModuleTextToWide(field);
+    std::u16string text = ModuleTextToWide(VerseTextField(fields_, bible_));
     std::u16string folded = FoldCase(text, options_.CaseSensitive);
     TVerseMarking marking(text, folded, options_.WholeWords);
     if (!TestVerse(words_, options_.Kind, marking)) return false;
-    WriteEntry(page_.Document, place.Book, fields_, field, marking.MarkedText());
+    WriteEntry(page_.Document, place.Book, fields_, marking.MarkedText());
     return true;
   }
 
