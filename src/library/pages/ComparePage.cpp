@@ -29,9 +29,9 @@ void WriteHeading(TMemoryStream& page, const RActiveVerse& place) {
   StreamWriteLn(page, WideForRtf(heading));
 }
 
-// The entry of the current module: its name, taken in the system's code
-// page, as text; and its text of the verse, converted as the Bible page
-// converts it and taken in the system's code page as the name is.
+// The entry of the current module: its name as text, as the window shows
+// it, and its text of the verse, converted as on the Bible page. Both are
+// read as text of the system's code page.
 void WriteEntry(TMemoryStream& page, const RActiveVerse& place) {
   StreamWrite(page, "\\cf3 ");
   AppendConvertedMarkup(page, WideForRtf(RtfLiteral(SystemToWide(CurrentBibleRecord().Name))));
