@@ -184,11 +184,12 @@ std::string CommandChapter(const TArguments& args) {
   return BuildBiblePage(book, chapter).Document;
 }
 
+// Verse 0 is a place the window can be in: a click before the first verse.
 std::string CommandCompare(const TArguments& args) {
   ExpectArguments(args, 4);
   RActiveVerse place{static_cast<uint8_t>(DecimalArgument(args[1], 1, kBookCount)),
                      static_cast<uint8_t>(DecimalArgument(args[2], 1, UINT8_MAX)),
-                     static_cast<uint8_t>(DecimalArgument(args[3], 1, UINT8_MAX))};
+                     static_cast<uint8_t>(DecimalArgument(args[3], 0, UINT8_MAX))};
   MakeNamedModuleCurrent(args[0]);
   LoadCompareModules();
   return BuildComparePage(place);

@@ -131,7 +131,6 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"chapter", "Kjv.txt", "1", "1a"},
                                               {"chapter", "Kjv.txt", "", "1"},
                                               {"compare", "Kjv.txt", "1", "1"},
-                                              {"compare", "Kjv.txt", "1", "1", "0"},
                                               {"compare", "Kjv.txt", "1", "1", "256"},
                                               {"copy", "Kjv.txt", "1", "1", "1"},
                                               {"copy", "Kjv.txt", "1", "1", "1", "2", "3"},
@@ -205,6 +204,9 @@ TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
                    "\\cf3 Genesis 1:1\\par\\par \r\n"
                    "\\cf3 \\u1056?\\u1091?\\u1089?\\u1089?\\u1082?\\u1080?\\u1081?\\par"
                    "\\cf1 \\u1041?\\u1099?\\u1090?\\u1080?\\u1077?\\i0\\par\\par\r\n}\r\n");
+  // Verse 0, where a click before the first verse leaves the window, is verse 1.
+  ExpectOutput({"compare", "Kjv.txt", "1", "1", "0"},
+               Run({"compare", "Kjv.txt", "1", "1", "1"}).Out);
   ExpectOutput({"compare", "Kjv.txt", "40", "1", "1"},
                header +
                    "\\cf3 Matthew 1:1\\par\\par \r\n"

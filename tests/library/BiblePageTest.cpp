@@ -16,7 +16,8 @@ using test::TLibraryTest;
 
 // Genesis: chapters 1, 2 and 5, chapter 1 stored in two runs, a part
 // verse, a verse field with markup, and a chapter field of 256 that reads
-// as chapter 0.
+// as chapter 0. Numbers: braces and \bin that no verse may let reach past
+// itself, and the RTF a verse may hold.
 const char kModule[] =
     "#name\tM\r\n"
     "1\t1\t1\tIn the beginning\r\n"
@@ -27,7 +28,15 @@ const char kModule[] =
     "1\t5\t13<i>-\t-x--y\r\n"
     "1\t256\t1\twrapped\r\n"
     "1\t1\t4\r\n"
-    "2\t7\t1\texodus\r\n";
+    "2\t7\t1\texodus\r\n"
+    "4\t1\t1\tend}\r\n"
+    "4\t1\t2\tnext\r\n"
+    "4\t2\t1\t{open\r\n"
+    "4\t2\t2}\tx\r\n"
+    "4\t3\t1\tkept \\} {\\b bold} \\\\}\r\n"
+    "4\t3\t2\t\\bin9 x\r\n"
+    "4\t3\t3\t\\bin1 }\r\n"
+    "4\t4\t1\tx\xC1\xBDy\r\n";  // a brace in a form longer than it needs
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
                             "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
@@ -62,6 +71,17 @@ TEST_F(BiblePageTest, DocumentOfEachChapter) {
        "\\cf3  13\\cf4\\i -\\cf1  -x-y\\i0\\par\r\n"},
       {1, 256 % 256, "\\cf3  1\\cf1  wrapped\\i0\\par\r\n"},
       {3, 1, ""},
+      {4, 1,
+       "\\cf3  1\\cf1  end\\}\\i0\\par\r\n"
+       "\\cf3  2\\cf1  next\\i0\\par\r\n"},
+      {4, 2,
+       "\\cf3  1\\cf1  \\{open\\i0\\par\r\n"
+       "\\cf3  2\\}\\cf1  x\\i0\\par\r\n"},
+      {4, 3,
+       "\\cf3  1\\cf1  kept \\} {\\b bold} \\\\\\}\\i0\\par\r\n"
+       "\\cf3  2\\cf1  \\\\bin9 x\\i0\\par\r\n"
+       "\\cf3  3\\cf1  \\bin1 }\\i0\\par\r\n"},
+      {4, 4, "\\cf3  1\\cf1  x\\}y\\i0\\par\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuildBiblePage(c.book, c.chapter).Document, kHeader + c.body + "}\r\n")

@@ -26,6 +26,11 @@ class ComparePageTest : public TLibraryTest {
                      "1\t1\t2\tfirst copy\r\n1\t1\t2\tlast <i>copy</i>\r\n");
     home.WriteModule("b.txt", "#name\tBeta\r\n40\t1\t2\tAbraham\r\n");
     home.WriteModule("c.txt", "#name\tGamma \xD0\x96\r\n01\t01\t002\t\xD0\x96--x\r\n");
+    StartWith(unitsIni);
+  }
+
+  // The library with the modules written so far, module A current.
+  void StartWith(const std::string& unitsIni) {
     home.WriteUnitsIni(unitsIni);
     LibraryStartup();
     DefaultBibleFont = {};
@@ -70,6 +75,28 @@ TEST_F(ComparePageTest, NoModuleMarkedGivesTheHeadingAlone) {
   Start("");
   EXPECT_TRUE(CompareModulesLoaded());
   EXPECT_EQ(BuildComparePage({1, 1, 2}), Frame("\\ql", ""));
+}
+
+// A name is text on the page, as in the window; a verse keeps its RTF but
+// not a brace that would end the page.
+TEST_F(ComparePageTest, NamesAreTextAndVersesKeepTheirBraces) {
+  home.WriteModule("a.txt", "#name\t{\\b x}\r\n1\t1\t2\t{\\b a}\r\n");
+  home.WriteModule("b.txt", "#name\t}\r\n1\t1\t2\t}b\r\n");
+  StartWith("[A.txt]\r\nCompare=1\r\n[B.txt]\r\nCompare=1\r\n");
+  LoadCompareModules();
+  EXPECT_EQ(BuildComparePage({1, 1, 2}),
+            Frame("\\ql",
+                  "\\cf3 \\{\\\\b x\\}\\par\\cf1 {\\b a}\\i0\\par\\par\r\n"
+                  "\\cf3 \\}\\par\\cf1 \\}b\\i0\\par\\par\r\n"));
+}
+
+// A click before the first verse leaves the place at verse 0.
+TEST_F(ComparePageTest, VerseZeroIsComparedAsVerseOne) {
+  Start("[A.txt]\r\nCompare=1\r\n");
+  LoadCompareModules();
+  TMemoryStream page = BuildComparePage({1, 1, 0});
+  EXPECT_EQ(page, BuildComparePage({1, 1, 1}));
+  EXPECT_NE(page.find("Genesis 1:1\\par"), std::string::npos);
 }
 
 TEST_F(ComparePageTest, FindVerseTextReadsNumbersAsNumbers) {

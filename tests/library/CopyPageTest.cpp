@@ -26,7 +26,9 @@ const char kModule[] =
     "43\t3\t18\r\n"
     "43\t3\t18\t\xD0\x96 believes\r\n"
     "43\t3\t16\tstored twice\r\n"
-    "43\t03\t019\tafter\r\n";
+    "43\t03\t019\tafter\r\n"
+    "43\t3\t21\tend}\r\n"
+    "43\t3\t22\t{open\r\n";
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
                             "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
@@ -65,6 +67,10 @@ TEST_F(CopyPageTest, DocumentOfEachRange) {
       {19, 19, "\\f1\\cf3 John 3:19 \r\n\\cf1 after\\i0\\par\r\n"},
       {18, 16, "\\f1\\cf3 John 3:18-16\\par \r\n"},
       {20, 20, "\\f1\\cf3 John 3:20 \r\n"},
+      {21, 22,
+       "\\f1\\cf3 John 3:21-22\\par \r\n"
+       "\\cf1 end\\}\\i0\\par\r\n"
+       "\\cf1 \\{open\\i0\\par\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuildCopyPage(43, 3, c.first, c.last), kHeader + c.body + "}\r\n")
@@ -79,6 +85,13 @@ TEST_F(CopyPageTest, ReferenceTakesTheTitlesInForce) {
             kHeader +
                 "\\f1\\cf3 \\u1048?\\u1086?\\u1072?\\u1085?\\u1085? 4:17 \r\n"
                 "\\cf1 other chapter\\i0\\par\r\n}\r\n");
+}
+
+TEST_F(CopyPageTest, TheTitleIsText) {
+  home.WriteTitles("xx.txt", "43\tJo}hn\\\r\n");
+  Start("[M.txt]\r\nDefaultTitles=0\r\nTitlesLang=xx\r\n");
+  EXPECT_EQ(BuildCopyPage(43, 3, 19, 19),
+            kHeader + "\\f1\\cf3 Jo\\}hn\\\\ 3:19 \r\n\\cf1 after\\i0\\par\r\n}\r\n");
 }
 
 }  // namespace

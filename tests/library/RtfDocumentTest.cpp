@@ -55,6 +55,12 @@ TEST_F(RtfDocumentTest, PrivateFontCarriesCharsetBoldAndDirection) {
                         "\\f1\\cf1\\fs30\\b\\qr\r\n");
 }
 
+std::string Converted(std::string_view line) {
+  std::string converted;
+  AppendConvertedMarkup(converted, line);
+  return converted;
+}
+
 TEST(ConvertVerseMarkup, ReplacesEveryTagInOrder) {
   struct Case {
     const char* line;
@@ -68,11 +74,7 @@ TEST(ConvertVerseMarkup, ReplacesEveryTagInOrder) {
       {"left <Br> and <bR> alone", "left <Br> and <bR> alone"},
       {"", ""},
   };
-  for (const Case& c : cases) {
-    std::string line = c.line;
-    ConvertVerseMarkup(line);
-    EXPECT_EQ(line, c.converted) << c.line;
-  }
+  for (const Case& c : cases) EXPECT_EQ(Converted(c.line), c.converted) << c.line;
 }
 
 // Text is searched for tags eight bytes at a time, then byte by byte: a tag
@@ -86,8 +88,8 @@ TEST(ConvertVerseMarkup, FindsATagAtEveryPlaceOfTheText) {
   for (const auto& [tag, rtf] : tags) {
     for (size_t before = 0; before <= 17; ++before) {
       std::string line = std::string(before, 'a') + tag + "bcdefghij]";
-      ConvertVerseMarkup(line);
-      EXPECT_EQ(line, std::string(before, 'a') + rtf + "bcdefghij\\cf1\\i0 ") << tag << before;
+      EXPECT_EQ(Converted(line), std::string(before, 'a') + rtf + "bcdefghij\\cf1\\i0 ")
+          << tag << before;
     }
   }
 }

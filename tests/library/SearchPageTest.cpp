@@ -92,6 +92,55 @@ TEST_F(SearchPageTest, EntriesAreConvertedAndKeepTheFieldsAsWritten) {
                                kClose);
 }
 
+// A brace of a verse stays in its entry: the next entry is still on the
+// page, as the count says.
+TEST_F(SearchPageTest, BracesOfAVerseStayInItsEntry) {
+  UseModule("1\t1\t1\tword}\r\n1\t1\t2\t{word\r\n");
+  TSearchPage page = BuildSearchPage(u"word", Options());
+  EXPECT_EQ(page.Document,
+            kHeader +
+                "\\f1\\cf3 Genesis 1:1\\f1\\cf1  \\cf2 word\\cf1 \\}\\i0\\par\\par\r\n"
+                "\\f1\\cf3 Genesis 1:2\\f1\\cf1  \\{\\cf2 word\\cf1 \\i0\\par\\par\r\n" +
+                kClose);
+  EXPECT_EQ(page.Count, 2);
+}
+
+// The title is text, as the book list shows it; the fields keep their own
+// braces to themselves.
+TEST_F(SearchPageTest, TheReferenceHoldsItsOwnBraces) {
+  home.WriteTitles("xx.txt", "1\t{\\b Gen}\r\n");
+  home.WriteUnitsIni("[M.txt]\r\nDefaultTitles=0\r\nTitlesLang=xx\r\n");
+  UseModule("1\t1}\t{2\tword\r\n");
+  EXPECT_EQ(BuildSearchPage(u"word", Options()).Document,
+            kHeader +
+                "\\f1\\cf3 \\{\\\\b Gen\\} 1\\}:\\{2\\f1\\cf1  \\cf2 word\\cf1 \\i0\\par\\par\r\n" +
+                kClose);
+}
+
+// A control word of the verse is markup: the red is on the text after it.
+TEST_F(SearchPageTest, APhraseThatStartsInAControlWordMarksTheTextAfterIt) {
+  UseModule("2\t6\t3\tby my name \\nd JEHOVAH was I not\r\n");
+  TSearchOptions options = Options();
+  options.Kind = TSearchKind::Phrase;
+  TSearchPage page = BuildSearchPage(u"nd JEHOVAH", options);
+  EXPECT_EQ(page.Document, kHeader +
+                               "\\f1\\cf3 Exodus 6:3\\f1\\cf1  by my name \\nd \\cf2 JEHOVAH\\cf1  "
+                               "was I not\\i0\\par\\par\r\n" +
+                               kClose);
+  EXPECT_EQ(page.Count, 1);
+}
+
+TEST_F(SearchPageTest, AQueryWithVerseMarkupFindsTheVersesThatHoldIt) {
+  UseModule("1\t1\t1\tit [was] good\r\n1\t1\t2\tit was good\r\n");
+  TSearchPage page = BuildSearchPage(u"[was]", Options());
+  EXPECT_EQ(page.Document,
+            kHeader +
+                "\\f1\\cf3 Genesis 1:1\\f1\\cf1  it \\cf4\\i \\cf2 was\\cf1 \\cf1\\i0  "
+                "good\\i0\\par\\par\r\n" +
+                kClose);
+  EXPECT_EQ(page.Count, 1);
+}
+
 TEST_F(SearchPageTest, NoMatchGivesOneSpaceAndTheCountZero) {
   UseModule("1\t1\t1\tword\r\n");
   TSearchPage page = BuildSearchPage(u"absent", Options());
@@ -277,7 +326,8 @@ TEST_F(SearchPageTest, TheVersesFoundAreThoseThatMatchWhenEachIsTested) {
     lines += "1\t1\t" + std::to_string(verse) + "\t" + text + "\r\n";
   }
   UseModule(lines);
-  for (std::u16string_view query : {u"ab", u"ab ba", u"b ab", u"ABBA b", u"a-b ëB", u"Ab ba"}) {
+  for (std::u16string_view query :
+       {u"ab", u"ab ba", u"b ab", u"ABBA b", u"a-b ëB", u"Ab ba", u"[ab]", u"i>ba ab]"}) {
     for (TSearchKind kind : {TSearchKind::AnyWord, TSearchKind::EveryWord, TSearchKind::Phrase}) {
       for (int flags = 0; flags < 4; ++flags) {
         TSearchOptions options = Options();

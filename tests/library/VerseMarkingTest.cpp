@@ -109,17 +109,42 @@ TEST(VerseMarking, ARepeatedWordIsMarkedOnce) {
   });
 }
 
-TEST(VerseMarking, MarkupTokensAreNeverSearched) {
+// A verse matches as its text reads, markup and all; the red covers only
+// the text between the tokens, which stay whole.
+TEST(VerseMarking, MarkupTokensAreFoundButNeverCut) {
   ExpectMarking({
       {u"br", kEvery, false, u"a<br>b br", u"a<br>b \\cf2 br\\cf1 "},
-      {u"br", kEvery, false, u"a<BR>b", std::nullopt},
+      {u"br", kEvery, false, u"a<BR>b", u"a<BR>b"},
       {u"br", kEvery, false, u"a<Br>b", u"a<\\cf2 Br\\cf1 >b"},  // not a line break
       {u"i", kEvery, false, u"<i>it</i>", u"<i>\\cf2 i\\cf1 t</i>"},
       {u"it", kEvery, true, u"<i>it</i>", u"<i>\\cf2 it\\cf1 </i>"},
-      {u"<i>", kEvery, false, u"<i>it</i>", std::nullopt},
-      {u"[it", kEvery, false, u"[it]", std::nullopt},
+      {u"<i>", kEvery, false, u"<i>it</i>", u"<i>it</i>"},
+      {u"[it", kEvery, false, u"[it]", u"[\\cf2 it\\cf1 ]"},
+      {u"[was]", kEvery, false, u"it [was] good", u"it [\\cf2 was\\cf1 ] good"},
+      {u"[was]", kEvery, true, u"it [was] good", u"it [\\cf2 was\\cf1 ] good"},
+      {u"t [w", kPhrase, false, u"it [was]", u"i\\cf2 t \\cf1 [\\cf2 w\\cf1 as]"},
       {u"it", kEvery, true, u"[it]", std::nullopt},  // the bracket is a word character
       {u"a b", kPhrase, false, u"a<br>b a b", u"a<br>b \\cf2 a b\\cf1 "},
+  });
+}
+
+// An RTF control in the verse text is markup too, its delimiting space
+// with it: a highlight never lands between a backslash and what follows it.
+TEST(VerseMarking, RtfControlsInTheVerseAreTokens) {
+  ExpectMarking({
+      {u"nd JEHOVAH", kPhrase, false, u"by my name \\nd JEHOVAH",
+       u"by my name \\nd \\cf2 JEHOVAH\\cf1 "},
+      {u"name \\nd jehovah", kPhrase, false, u"my name \\nd JEHOVAH",
+       u"my \\cf2 name \\cf1 \\nd \\cf2 JEHOVAH\\cf1 "},
+      {u"nd", kEvery, false, u"\\nd x", u"\\nd x"},
+      {u"nd", kEvery, true, u"\\nd x", std::nullopt},  // the backslash is a word character
+      {u"2 x", kPhrase, false, u"\\fs32 x", u"\\fs32 \\cf2 x\\cf1 "},
+      {u"b-x", kPhrase, false, u"\\b-x", u"\\b\\cf2 -x\\cf1 "},
+      {u"d", kEvery, false, u"\\'7d d", u"\\'7d \\cf2 d\\cf1 "},
+      {u"a", kEvery, false, u"\\\\a \\{a\\}", u"\\\\\\cf2 a\\cf1  \\{\\cf2 a\\cf1 \\}"},
+      {u"x", kEvery, false, u"{x} {x", u"{\\cf2 x\\cf1 } {\\cf2 x\\cf1 "},
+      {u"{x}", kEvery, false, u"{x}", u"{\\cf2 x\\cf1 }"},
+      {u"x", kEvery, false, u"x\\", u"\\cf2 x\\cf1 \\"},
   });
 }
 

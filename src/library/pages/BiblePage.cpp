@@ -9,6 +9,7 @@
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfPiece.h"
 
 namespace solvane {
 
@@ -35,15 +36,16 @@ std::optional<std::string_view> ChapterField(std::string_view line) {
 int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt(field)); }
 
 // Written piece by piece into the page: each piece is converted on its own,
-// as no tag can reach across the control words between them.
+// as no tag can reach across the control words between them, and kept
+// from reaching into the rest of the page.
 void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
                 std::string& scratch) {
   StreamWrite(stream, "\\cf3  ");
-  AppendConvertedMarkup(stream, verse);
+  AppendRtfPiece(stream, verse);
   StreamWrite(stream, "\\cf1  ");
   scratch.clear();
   AppendModuleTextForRtf(scratch, text);
-  AppendConvertedMarkup(stream, scratch);
+  AppendRtfPiece(stream, scratch);
   StreamWriteLn(stream, "\\i0\\par");
 }
 

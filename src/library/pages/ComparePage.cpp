@@ -11,6 +11,7 @@
 #include "library/TextRoutes.h"
 #include "library/Titles.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfPiece.h"
 
 namespace solvane {
 
@@ -22,21 +23,21 @@ void WriteHeading(TMemoryStream& page, const RActiveVerse& place) {
   StreamWrite(page, "\\f0\\cf1");
   StreamWriteLn(page, "\\fs" + std::to_string(2 * DefaultBibleFont.Size));
   std::u16string heading =
-      u"\\cf3 " + CurrentTitles()[place.Book] + u" " +
+      u"\\cf3 " + RtfLiteral(CurrentTitles()[place.Book]) + u" " +
       SystemToWide(std::to_string(place.Chapter) + ":" + std::to_string(place.Verse)) +
       u"\\par\\par ";
   StreamWriteLn(page, WideForRtf(heading));
 }
 
-// The entry of the current module: its name, taken in the system's code
-// page, and its text of the verse, converted as the Bible page converts it.
+// The entry of the current module: its name as text, as the window shows
+// it, and its text of the verse, converted as on the Bible page. Both are
+// read as text of the system's code page.
 void WriteEntry(TMemoryStream& page, const RActiveVerse& place) {
-  const RBible& bible = CurrentBibleRecord();
-  std::string line = "\\cf3 " + bible.Name + "\\par\\cf1 " +
-                     ModuleTextForRtf(FindVerseText(place)) + "\\i0\\par\\par";
-  line = WideForRtf(SystemToWide(line));
-  ConvertVerseMarkup(line);
-  StreamWriteLn(page, line);
+  StreamWrite(page, "\\cf3 ");
+  AppendConvertedMarkup(page, WideForRtf(RtfLiteral(SystemToWide(CurrentBibleRecord().Name))));
+  StreamWrite(page, "\\par\\cf1 ");
+  AppendRtfPiece(page, WideForRtf(SystemToWide(ModuleTextForRtf(FindVerseText(place)))));
+  StreamWriteLn(page, "\\i0\\par\\par");
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void LoadCompareModules() {
   });
 }
 
-TMemoryStream BuildComparePage(const RActiveVerse& place) {
+TMemoryStream BuildComparePage(RActiveVerse place) {
+  if (place.Verse == 0) place.Verse = 1;
   TMemoryStream page;
   WriteRtfHeader(page);
   WriteHeading(page, place);

@@ -22,7 +22,8 @@ bool CompareModulesLoaded();
 void LoadCompareModules();
 
 // The page for `place`, in the frame of the current module: its font,
-// direction and titles. The marked modules should be loaded first.
-TMemoryStream BuildComparePage(const RActiveVerse& place);
+// direction and titles. The marked modules should be loaded first. Verse
+// 0, where a click before the first verse leaves the place, is verse 1.
+TMemoryStream BuildComparePage(RActiveVerse place);
 
 }  // namespace solvane

@@ -11,6 +11,7 @@
 #include "library/TextRoutes.h"
 #include "library/Titles.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfPiece.h"
 
 namespace solvane {
 
@@ -21,15 +22,16 @@ namespace {
 void WriteReference(TMemoryStream& page, int book, int chapter, int first, int last) {
   std::string numbers = std::to_string(chapter) + ":" + std::to_string(first);
   numbers += first == last ? " " : "-" + std::to_string(last) + "\\par ";
-  std::u16string reference =
-      u"\\f1\\cf3 " + CurrentTitles()[static_cast<size_t>(book)] + u" " + SystemToWide(numbers);
+  std::u16string reference = u"\\f1\\cf3 " +
+                             RtfLiteral(CurrentTitles()[static_cast<size_t>(book)]) + u" " +
+                             SystemToWide(numbers);
   StreamWriteLn(page, WideForRtf(reference));
 }
 
 void WriteVerseText(TMemoryStream& page, std::string_view text) {
-  std::string line = "\\cf1 " + ModuleTextForRtf(text) + "\\i0\\par";
-  ConvertVerseMarkup(line);
-  StreamWriteLn(page, line);
+  StreamWrite(page, "\\cf1 ");
+  AppendRtfPiece(page, ModuleTextForRtf(text));
+  StreamWriteLn(page, "\\i0\\par");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "library/Shelf.h"
 #include "library/WordAtATime.h"
@@ -101,13 +100,6 @@ void AppendConvertedMarkup(TMemoryStream& stream, std::string_view text) {
     i = NextTagStart(text, plain);
   }
   StreamWrite(stream, text.substr(plain));
-}
-
-void ConvertVerseMarkup(std::string& line) {
-  std::string converted;
-  converted.reserve(line.size());
-  AppendConvertedMarkup(converted, line);
-  line = std::move(converted);
 }
 
 }  // namespace solvane

@@ -23,9 +23,8 @@ const TFont& CurrentModuleFont();
 void WriteRtfHeader(TMemoryStream& stream);
 void WriteRtfClose(TMemoryStream& stream);
 
-// Brackets and <i> tags to green italics, "--" to "-", <br> to a paragraph.
-void ConvertVerseMarkup(std::string& line);
-// The same conversion of `text`, appended to the stream.
+// The verse markup of `text` converted, appended to the stream: brackets and <i>
+// tags to green italics, "--" to "-", <br> to a paragraph.
 void AppendConvertedMarkup(TMemoryStream& stream, std::string_view text);
 
 }  // namespace solvane

@@ -11,6 +11,7 @@
 #include "library/TextRoutes.h"
 #include "library/Titles.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfPiece.h"
 #include "library/search/SearchIndex.h"
 #include "library/search/SearchRange.h"
 #include "library/search/SearchText.h"
@@ -26,16 +27,28 @@ uint32_t FirstVerseOf(const TSearchIndex& index, int book) {
   return index.BookStart[static_cast<size_t>(std::min(book, kBookCount + 1))];
 }
 
+// A field of the verse line as the entry writes it.
+void AppendField(TMemoryStream& document, std::string_view field) {
+  AppendRtfPiece(document, WideForRtf(SystemToWide(field)));
+}
+
 // The reference in navy (title, chapter and verse fields as the module
-// writes them), then the marked text in black.
+// writes them), then the marked text in black. The title is text, as the
+// jump from the reference reads it back; each field and the text are
+// pieces of their own, converted apart as no tag reaches across the
+// separators between them.
 void WriteEntry(TMemoryStream& document, int book, const std::vector<std::string_view>& fields,
                 const std::u16string& markedText) {
-  std::u16string entry = u"\\f1\\cf3 " + CurrentTitles()[static_cast<size_t>(book)] + u" " +
-                         SystemToWide(fields[1]) + u":" + SystemToWide(fields[2]) + u"\\f1\\cf1  " +
-                         markedText + u"\\i0\\par\\par";
-  std::string line = WideForRtf(entry);
-  ConvertVerseMarkup(line);
-  StreamWriteLn(document, line);
+  StreamWrite(document, "\\f1\\cf3 ");
+  std::u16string title = RtfLiteral(CurrentTitles()[static_cast<size_t>(book)]);
+  AppendConvertedMarkup(document, WideForRtf(title));
+  StreamWrite(document, " ");
+  AppendField(document, fields[1]);
+  StreamWrite(document, ":");
+  AppendField(document, fields[2]);
+  StreamWrite(document, "\\f1\\cf1  ");
+  AppendRtfPiece(document, WideForRtf(markedText));
+  StreamWriteLn(document, "\\i0\\par\\par");
 }
 
 class TSearchRun {

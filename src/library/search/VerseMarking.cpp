@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "library/pages/RtfControl.h"
 #include "library/search/SearchText.h"
 
 namespace solvane {
@@ -13,15 +14,26 @@ namespace {
 constexpr std::u16string_view kMatchStart = u"\\cf2 ";
 constexpr std::u16string_view kMatchEnd = u"\\cf1 ";
 
-// The length of the verse markup token at `at`, or 0.
+// The length of the markup token at `at`, or 0: a verse markup tag, a
+// brace, or an RTF control with its delimiting space.
 size_t TokenLength(std::u16string_view text, size_t at) {
   static constexpr std::array<std::u16string_view, 6> kTags{u"<I>",  u"<i>",  u"</I>",
                                                             u"</i>", u"<BR>", u"<br>"};
-  if (text[at] == u'[' || text[at] == u']') return 1;
-  if (text[at] != u'<') return 0;
-  for (std::u16string_view tag : kTags)
-    if (text.substr(at, tag.size()) == tag) return tag.size();
-  return 0;
+  switch (text[at]) {
+    case u'[':
+    case u']':
+    case u'{':
+    case u'}':
+      return 1;
+    case u'\\':
+      return ReadRtfControl(text, at).Length;
+    case u'<':
+      for (std::u16string_view tag : kTags)
+        if (text.substr(at, tag.size()) == tag) return tag.size();
+      return 0;
+    default:
+      return 0;
+  }
 }
 
 // Several words end a highlight at one place; any word touching it joins.
@@ -51,31 +63,28 @@ bool TVerseMarking::Qualifies(size_t start, size_t end) const {
   return end >= text_.size() || !IsWordChar(text_[end]);
 }
 
-// Left to right within each part; after an occurrence, qualifying or not,
-// the search goes on behind it, so the occurrences of one word never overlap.
+// Left to right over the whole text, markup and all; after an occurrence,
+// qualifying or not, the search goes on behind it, so the occurrences of
+// one word never overlap.
 bool TVerseMarking::MarkWord(std::u16string_view word, size_t wordNumber) {
   if (word.empty()) return false;
   bool found = false;
-  for (const TPart& part : parts_) {
-    std::u16string_view inPart = folded_.substr(0, part.End);
-    for (size_t at = inPart.find(word, part.Start); at != std::u16string_view::npos;
-         at = inPart.find(word, at + word.size())) {
-      if (!Qualifies(at, at + word.size())) continue;
-      occurrences_.push_back({at, at + word.size(), wordNumber});
-      found = true;
-    }
+  for (size_t at = folded_.find(word); at != std::u16string_view::npos;
+       at = folded_.find(word, at + word.size())) {
+    if (!Qualifies(at, at + word.size())) continue;
+    occurrences_.push_back({at, at + word.size(), wordNumber});
+    found = true;
   }
   return found;
 }
 
 // Occurrences of one word that touch stay apart, as each of them is marked
 // on its own; those of different words that touch or overlap are joined.
-std::u16string TVerseMarking::MarkedText() const {
+std::vector<TVerseMarking::TPart> TVerseMarking::Highlights() const {
   std::vector<TOccurrence> sorted = occurrences_;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const TOccurrence& a, const TOccurrence& b) { return a.Start < b.Start; });
-  std::u16string marked;
-  size_t copied = 0;
+  std::vector<TPart> highlights;
   for (size_t i = 0; i < sorted.size();) {
     size_t start = sorted[i].Start, end = sorted[i].End, endWord = sorted[i].Word;
     for (++i; i < sorted.size(); ++i) {
@@ -88,9 +97,28 @@ std::u16string TVerseMarking::MarkedText() const {
         endWord = kSeveralWords;
       }
     }
-    marked.append(text_.substr(copied, start - copied));
-    marked.append(kMatchStart).append(text_.substr(start, end - start)).append(kMatchEnd);
-    copied = end;
+    highlights.push_back({start, end});
+  }
+  return highlights;
+}
+
+// A highlight is red where it lies between the markup tokens; a token
+// within it or at its edge stays whole, outside the red.
+std::u16string TVerseMarking::MarkedText() const {
+  std::u16string marked;
+  size_t copied = 0;
+  auto part = parts_.begin();
+  for (const TPart& highlight : Highlights()) {
+    for (; part != parts_.end() && part->Start < highlight.End; ++part) {
+      size_t start = std::max(part->Start, highlight.Start);
+      size_t end = std::min(part->End, highlight.End);
+      if (start < end) {
+        marked.append(text_.substr(copied, start - copied));
+        marked.append(kMatchStart).append(text_.substr(start, end - start)).append(kMatchEnd);
+        copied = end;
+      }
+      if (part->End > highlight.End) break;
+    }
   }
   marked.append(text_.substr(copied));
   return marked;

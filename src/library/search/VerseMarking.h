@@ -1,14 +1,16 @@
 #pragma once
 // Finding the words of a query in one verse and marking them in red.
 //
-// Occurrences are looked for in the verse text as stored (folded when case
-// does not matter), never inside the verse markup tokens that the page
-// converts later ([, ], <I>, <i>, </I>, </i>, <BR>, <br>), and the
-// whole-word test looks at the verse's own neighbouring characters. All
-// words are found first and the markup is inserted once afterwards, so no
-// word meets the highlight of another: occurrences of different words
-// that overlap or touch make one highlight, and a word the query repeats
-// is marked once.
+// Occurrences are looked for in the whole verse text as stored (folded when
+// case does not matter), markup and all, so a verse matches as its text
+// reads; the whole-word test looks at the verse's own neighbouring
+// characters. The red never cuts a markup token: the verse markup that the
+// page converts later ([, ], <I>, <i>, </I>, </i>, <BR>, <br>), a brace, or
+// an RTF control with its delimiting space (\nd , \'e9, \\); only the text
+// between tokens is highlighted. All words are found first and the markup
+// is inserted once afterwards, so no word meets the highlight of another:
+// occurrences of different words that overlap or touch make one highlight,
+// and a word the query repeats is marked once.
 
 #include <string>
 #include <string_view>
@@ -44,11 +46,13 @@ class TVerseMarking {
   };
 
   bool Qualifies(size_t start, size_t end) const;
+  // The merged occurrences, in text order.
+  std::vector<TPart> Highlights() const;
 
   std::u16string_view text_;
   std::u16string_view folded_;
   bool wholeWords_;
-  std::vector<TPart> parts_;  // the text between the markup tokens
+  std::vector<TPart> parts_;  // the text between the markup tokens, in order
   std::vector<TOccurrence> occurrences_;
 };
 
