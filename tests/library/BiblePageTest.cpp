@@ -36,7 +36,7 @@ const char kModule[] =
     "4\t3\t1\tkept \\} {\\b bold} \\\\}\r\n"
     "4\t3\t2\t\\bin9 x\r\n"
     "4\t3\t3\t\\bin1 }\r\n"
-    "4\t4\t1\tx\xC1\xBDy\r\n";  // a brace in a form longer than it needs
+    "4\t4\t1\tx\xC1\xBDy\r\n";  // a brace in a form longer than it needs: no UTF-8
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
                             "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
@@ -81,7 +81,7 @@ TEST_F(BiblePageTest, DocumentOfEachChapter) {
        "\\cf3  1\\cf1  kept \\} {\\b bold} \\\\\\}\\i0\\par\r\n"
        "\\cf3  2\\cf1  \\\\bin9 x\\i0\\par\r\n"
        "\\cf3  3\\cf1  \\bin1 }\\i0\\par\r\n"},
-      {4, 4, "\\cf3  1\\cf1  x\\}y\\i0\\par\r\n"},
+      {4, 4, "\\cf3  1\\cf1  \\i0\\par\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuildBiblePage(c.book, c.chapter).Document, kHeader + c.body + "}\r\n")
