@@ -37,6 +37,21 @@ TEST_F(RtfDocumentTest, DefaultFontModuleNamesTheSameFaceTwice) {
                         kExpectedColourTable + "\\f1\\cf1\\fs24\\ql\r\n}\r\n");
 }
 
+// Faces come from the settings files: a brace there must not end the page.
+TEST_F(RtfDocumentTest, BracesAndBackslashesOfAFaceAreText) {
+  StartWithOneModule();
+  DefaultBibleFont.Name = "Odd} {Face\\";
+  DefaultBibleFont.Size = 12;
+  TMemoryStream stream;
+  WriteRtfHeader(stream);
+  StreamWriteLn(stream, "text");
+  WriteRtfClose(stream);
+  EXPECT_EQ(stream, std::string("{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n") +
+                        "{\\f0 \\fcharset0 Odd\\} \\{Face\\\\;}\r\n" +
+                        "{\\f1 \\fcharset1 Odd\\} \\{Face\\\\;}\r\n" + kExpectedColourTable +
+                        "\\f1\\cf1\\fs24\\ql\r\ntext\r\n}\r\n");
+}
+
 TEST_F(RtfDocumentTest, PrivateFontCarriesCharsetBoldAndDirection) {
   RBible& bible = StartWithOneModule();
   DefaultBibleFont.Name = "Arial";

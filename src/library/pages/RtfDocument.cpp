@@ -7,6 +7,7 @@
 
 #include "library/Shelf.h"
 #include "library/WordAtATime.h"
+#include "library/pages/RtfPiece.h"
 
 namespace solvane {
 
@@ -19,9 +20,10 @@ void WriteRtfHeader(TMemoryStream& stream) {
   const TFont& font = CurrentModuleFont();
   StreamWriteLn(stream, "{\\rtf1\\ansi\\ansicpg1251");
   StreamWriteLn(stream, "{\\fonttbl");
-  StreamWriteLn(stream, "{\\f0 \\fcharset0 " + DefaultBibleFont.Name + ";}");
-  StreamWriteLn(stream,
-                "{\\f1 \\fcharset" + std::to_string(bible.Charset) + " " + font.Name + ";}");
+  // A face comes from a settings file: a brace in it must not end the page.
+  StreamWriteLn(stream, "{\\f0 \\fcharset0 " + RtfLiteral(DefaultBibleFont.Name) + ";}");
+  StreamWriteLn(stream, "{\\f1 \\fcharset" + std::to_string(bible.Charset) + " " +
+                            RtfLiteral(font.Name) + ";}");
   StreamWriteLn(stream, "}");
   StreamWriteLn(stream, "{\\colortbl;");
   StreamWriteLn(stream, "\\red0\\green0\\blue0;");

@@ -105,14 +105,4 @@ void AppendRtfPiece(std::string& rtf, std::string_view text) {
   BalanceRtfPiece(rtf, start);
 }
 
-std::u16string RtfLiteral(std::u16string_view text) {
-  std::u16string literal;
-  literal.reserve(text.size());
-  for (char16_t unit : text) {
-    if (unit == u'\\' || unit == u'{' || unit == u'}') literal += u'\\';
-    literal += unit;
-  }
-  return literal;
-}
-
 }  // namespace solvane

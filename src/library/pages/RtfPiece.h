@@ -22,7 +22,18 @@ void BalanceRtfPiece(std::string& rtf, size_t start);
 void AppendRtfPiece(std::string& rtf, std::string_view text);
 
 // The text with its backslashes and braces escaped, so that it shows as
-// it is.
-std::u16string RtfLiteral(std::u16string_view text);
+// it is: a title or a module name in the body, a face in the font table.
+template <typename Char>
+std::basic_string<Char> RtfLiteral(std::basic_string_view<Char> text) {
+  std::basic_string<Char> literal;
+  literal.reserve(text.size());
+  for (Char unit : text) {
+    if (unit == '\\' || unit == '{' || unit == '}') literal += Char('\\');
+    literal += unit;
+  }
+  return literal;
+}
+inline std::u16string RtfLiteral(std::u16string_view text) { return RtfLiteral<char16_t>(text); }
+inline std::string RtfLiteral(std::string_view text) { return RtfLiteral<char>(text); }
 
 }  // namespace solvane
