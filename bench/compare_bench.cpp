@@ -9,13 +9,13 @@
 
 #include "RatioReport.h"
 #include "SyntheticModule.h"
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/BibleText.h"
 #include "library/Charsets.h"
 #include "library/Library.h"
 #include "library/Shelf.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace {
 

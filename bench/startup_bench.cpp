@@ -17,7 +17,7 @@
 
 #include "RatioReport.h"
 #include "SyntheticModule.h"
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/Charsets.h"
 #include "library/Library.h"

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/AppPath.h"
 #include "library/Charsets.h"

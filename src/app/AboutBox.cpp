@@ -1,9 +1,10 @@
+#include "app/AboutBox.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/UnitAbout.h"
 #include "library/Language.h"
 #include "platform/QtText.h"
 

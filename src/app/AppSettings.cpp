@@ -4,7 +4,7 @@
 #include <QAction>
 #include <algorithm>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/AppPath.h"
 #include "library/Font.h"
 #include "library/Language.h"

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/BibleMenuLayout.h"
 #include "library/Shelf.h"
 #include "platform/Application.h"

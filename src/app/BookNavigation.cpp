@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/Titles.h"

@@ -1,11 +1,11 @@
 // Copy Special: the verses the selection of the Bible page touches, with
 // their reference, as rich text on the clipboard.
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/pages/CopyPage.h"
 #include "platform/RtfClipboard.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "platform/Application.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -5,10 +5,9 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/Charsets.h"
 #include "library/Shelf.h"
-#include "library/TextHelpers.h"
 #include "library/Titles.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
@@ -21,18 +20,16 @@ void TMainForm::BuildEncodingMenu() {
   for (const TEncodingRow& row : EncodingTable) {
     QAction* item = miCharset->addAction(ToQString(row.Name));
     item->setObjectName("CharsetItem" + QString::number(row.Charset));
+    item->setData(row.Charset);
     item->setCheckable(true);
     item->setChecked(row.Charset == CurrentBibleRecord().Charset);
     connect(item, &QAction::triggered, this, Guarded([this, item] { EncodingItemClick(item); }));
   }
 }
 
-// The item's name is its only link to its character set.
 void TMainForm::EncodingItemClick(QAction* item) {
-  std::string name = ToUtf8(item->objectName());
-  ReplaceAll(name, "CharsetItem", "");
   RBible& bible = CurrentBibleRecord();
-  bible.Charset = static_cast<uint8_t>(MyStrToInt(name));
+  bible.Charset = static_cast<uint8_t>(item->data().toInt());
   for (QAction* other : miCharset->actions()) other->setChecked(false);
   item->setChecked(true);
   // National titles are decoded in the module's code page.

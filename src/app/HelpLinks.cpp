@@ -1,7 +1,7 @@
 #include "app/HelpLinks.h"
 
-#include "app/UnitAbout.h"
-#include "app/UnitMain.h"
+#include "app/AboutBox.h"
+#include "app/MainForm.h"
 #include "library/Language.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "platform/Application.h"
 
 namespace solvane {
@@ -55,6 +55,7 @@ void TMainForm::CreateActions() {
 
 void TMainForm::HookActions() {
   connect(FileExitCmd, &QAction::triggered, this, Guarded([this] { close(); }));
+  connect(FilePrintCmd, &QAction::triggered, this, Guarded([this] { FilePrint(); }));
   connect(EditFontCmd, &QAction::triggered, this, Guarded([this] { SelectFont(); }));
   connect(SearchCmd, &QAction::triggered, this, Guarded([this] { ToolButtonSearchClick(); }));
   connect(ToolButtonCompare, &QToolButton::clicked, this,

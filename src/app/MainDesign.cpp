@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "platform/ActionLink.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"

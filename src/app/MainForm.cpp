@@ -1,5 +1,7 @@
 // The main window's life: its creation in the designed order, its close.
 
+#include "app/MainForm.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,13 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/UnitMain.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
 #include "platform/Application.h"
 #include "platform/SystemFacts.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

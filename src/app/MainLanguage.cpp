@@ -9,17 +9,17 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/UnitAbout.h"
-#include "app/UnitMain.h"
-#include "compare/UnitCompare.h"
+#include "app/AboutBox.h"
+#include "app/MainForm.h"
+#include "compare/CompareForm.h"
 #include "library/Language.h"
-#include "options/UnitBibleOptions.h"
+#include "options/BibleOptionsForm.h"
 #include "platform/FormControls.h"
 #include "platform/ListBox.h"
 #include "platform/QtText.h"
 #include "platform/UpDown.h"
-#include "search/UnitSearch.h"
-#include "view/UnitRichEdit.h"
+#include "search/SearchForm.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -9,13 +9,13 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/Shelf.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/SystemFacts.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

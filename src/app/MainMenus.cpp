@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "app/HelpLinks.h"
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
 

@@ -1,10 +1,10 @@
 // The Bible Options command: the dialog, then the module shown again with
 // its new titles, font and direction, from the first listed book.
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/Titles.h"
-#include "options/UnitBibleOptions.h"
+#include "options/BibleOptionsForm.h"
 
 namespace solvane {
 

@@ -1,5 +1,6 @@
-// The one way the program changes the page, and the two status panels that
-// report on the notes whatever page shows.
+// The pages: the one way the program changes the page, the user's own change
+// of page, and the two status panels that report on the notes whatever page
+// shows.
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,10 +9,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "platform/DisplayLines.h"
 #include "platform/UpDown.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 
@@ -23,6 +24,17 @@ void TMainForm::ShowPage(int index) {
   }
   EnableFormatControls();
   ActionList2Update();  // the edit commands follow the page
+}
+
+// The format bar, the focus and the status panels follow the page that now
+// shows.
+void TMainForm::PageControlChange() {
+  EnableFormatControls();
+  ActiveRichEdit()->setFocus();
+  RefreshNotesStatus();
+  // The page follows the verse chosen since it was built.
+  if (PageControl->currentIndex() == kComparePage) ShowCompare(false);
+  HideViewCaret();
 }
 
 void TMainForm::EnableFormatControls() {

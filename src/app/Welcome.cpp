@@ -4,10 +4,10 @@
 #include <QTextDocument>
 
 #include "app/HelpLinks.h"
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/AppPath.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -1,10 +1,10 @@
 #include "app/Windows.h"
 
-#include "app/UnitAbout.h"
-#include "app/UnitMain.h"
-#include "compare/UnitCompare.h"
-#include "options/UnitBibleOptions.h"
-#include "search/UnitSearch.h"
+#include "app/AboutBox.h"
+#include "app/MainForm.h"
+#include "compare/CompareForm.h"
+#include "options/BibleOptionsForm.h"
+#include "search/SearchForm.h"
 
 namespace solvane {
 

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
-#include "compare/UnitCompare.h"
+#include "compare/CompareForm.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/pages/ComparePage.h"
 #include "platform/LoadRtfIntoView.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 
@@ -48,10 +48,9 @@ void TMainForm::LoadCompareModulesShowingLabel() {
 void TMainForm::RenderCompare() {
   if (Shelf->Count() == 0 || ActiveVerse.Book == 0) return;
   if (ActiveVerse.Verse == 0) ActiveVerse.Verse = 1;
-  LoadRtfIntoView(BuildComparePage(ActiveVerse), *RichEditCompare,
-                  QString("%1:%2 compared in the marked modules")
-                      .arg(ChapterName())
-                      .arg(ActiveVerse.Verse));
+  LoadRtfIntoView(
+      BuildComparePage(ActiveVerse), *RichEditCompare,
+      QString("%1:%2 compared in the marked modules").arg(ChapterName()).arg(ActiveVerse.Verse));
   ShowPage(kComparePage);
   RefreshNotesStatus();
 }

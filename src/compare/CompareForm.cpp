@@ -1,15 +1,16 @@
+#include "compare/CompareForm.h"
+
 #include <QListWidget>
 #include <QPushButton>
 
-#include "compare/UnitCompare.h"
 #include "library/Language.h"
 #include "library/Shelf.h"
 #include "platform/QtText.h"
 
 namespace solvane {
 
-// Wider than the old dialog's 256 pixels, so that the full names of real
-// translations fit this desktop's fonts.
+// 336 pixels wide, so that the full names of real translations fit this
+// desktop's fonts.
 TCompareForm::TCompareForm(QWidget* parent) : QDialog(parent) {
   setObjectName("CompareForm");
   setFixedSize(336, 218);

@@ -1,6 +1,6 @@
 #pragma once
-// Directory listing by mask, as the program's old platform did it: the
-// mask's letters match in any case, so KJV.TXT is a module as kjv.txt is.
+// Directory listing by mask, the same on every file system: the mask's
+// letters match in any case, so KJV.TXT is a module as kjv.txt is.
 
 #include <string>
 #include <vector>

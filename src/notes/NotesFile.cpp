@@ -1,19 +1,18 @@
-// The notes document and its file commands: New, Open, Save, Save As and
-// Print, the question about unsaved notes before anything replaces them,
+// The notes document and its file commands: New, Open, Save and Save As,
+// the question about unsaved notes before anything replaces them,
 // a dropped file and the file named on the command line.
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QShowEvent>
 #include <utility>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "notes/FileDrops.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 
@@ -34,7 +33,6 @@ void TMainForm::HookNotesFile() {
   connect(FileOpenCmd, &QAction::triggered, this, Guarded([this] { FileOpen(); }));
   connect(FileSaveCmd, &QAction::triggered, this, Guarded([this] { FileSave(); }));
   connect(FileSaveAsCmd, &QAction::triggered, this, Guarded([this] { FileSaveAs(); }));
-  connect(FilePrintCmd, &QAction::triggered, this, Guarded([this] { FilePrint(); }));
   RichEditNotes->OnChange = [this] { ShowNotesModified(); };
   auto* drops =
       new TFileDrops(this, Guarded([this](const QStringList& files) { FilesDropped(files); }));
@@ -107,13 +105,6 @@ void TMainForm::FileSaveAs() {
   RichEditNotes->SaveToFile(path);
   BindNotes(path);
   ShowNotesFile(path);
-}
-
-// Any page prints, under the name of the notes.
-void TMainForm::FilePrint() {
-  QPrinter printer;
-  if (!Dialogs().ChoosePrinter(this, printer)) return;
-  ActiveRichEdit()->PrintContent(printer, NotesFileName);
 }
 
 // A failed save keeps the window open and says why, so that the notes are

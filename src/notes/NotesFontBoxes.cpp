@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/Font.h"
 #include "notes/NotesTextAttributes.h"
 #include "options/IntegerText.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -7,10 +7,10 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "notes/NotesTextAttributes.h"
 #include "platform/Application.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

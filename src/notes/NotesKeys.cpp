@@ -2,8 +2,8 @@
 
 #include <QToolButton>
 
-#include "app/UnitMain.h"
-#include "view/UnitRichEdit.h"
+#include "app/MainForm.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -1,7 +1,7 @@
 // The text of the notes keeps clear of the control's left and right edges.
 
-#include "app/UnitMain.h"
-#include "view/UnitRichEdit.h"
+#include "app/MainForm.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -1,6 +1,8 @@
 // The options dialog as it is designed: its controls, its two lists filled
 // once, and its texts in both languages.
 
+#include "options/BibleOptionsForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +16,6 @@
 #include "library/AppPath.h"
 #include "library/FileList.h"
 #include "library/Language.h"
-#include "options/UnitBibleOptions.h"
 #include "platform/Application.h"
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
@@ -38,8 +39,8 @@ constexpr TWidths kTitlesBoxWidths{112, 126};
 
 int Pick(TWidths widths) { return LangRussian ? widths.Russian : widths.English; }
 
-// A list that keeps its items sorted, filled once and showing no choice,
-// as the old drop-down lists were.
+// A list that keeps its items sorted in any letter case, filled once and
+// showing no choice until the record's own is set.
 void FillSorted(QComboBox& list, QStringList items) {
   std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;

@@ -9,8 +9,8 @@
 
 #include "library/Font.h"
 #include "library/Shelf.h"
+#include "options/BibleOptionsForm.h"
 #include "options/IntegerText.h"
-#include "options/UnitBibleOptions.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/UpDown.h"
@@ -64,8 +64,8 @@ void TFormBibleOptions::CheckBoxTitlesClick() {
 }
 
 // Step by step, so that a size that is not a number leaves stored what came
-// before it; a number is taken as far as a page can show it. An unticked group keeps its face, sizes and language in the
-// record: they are offered again when it is ticked.
+// before it; a number is taken as far as a page can show it. An unticked group keeps its face,
+// sizes and language in the record: they are offered again when it is ticked.
 void TFormBibleOptions::OKBtnClick() {
   RBible& bible = CurrentBibleRecord();
   if (CheckBoxFont->isChecked()) {

@@ -1,6 +1,5 @@
 #pragma once
-// A menu item or tool button bound to an action, as the old class library
-// bound them: the action's enabled, visible and checked states follow onto
+// A menu item or tool button bound to an action: the action's enabled, visible and checked states follow onto
 // the client, and clicking the client runs the action. The client keeps a
 // caption and hint of its own, which the language switch sets.
 

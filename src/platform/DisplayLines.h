@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a document as its view shows them: a paragraph wrapped over
-// three lines counts three, as the old rich edit counted them. A paragraph
+// three lines counts three, so the notes' line number is the line the user
+// sees the caret on. A paragraph
 // the view has not laid out yet counts one.
 
 #include <QTextDocument>

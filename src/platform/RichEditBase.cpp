@@ -479,7 +479,7 @@ void TRichEditBase::mouseMoveEvent(QMouseEvent* event) {
 
 namespace {
 
-// The character a key types, as the old control heard it: a control letter
+// The character a key types, as the key press event reports it: a control letter
 // is its control code, whatever text the platform sends with it (X11 sends
 // the code, a scripted key the letter); 0 when the key types none.
 char16_t TypedCharacter(const QKeyEvent& event) {

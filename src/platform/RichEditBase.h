@@ -125,7 +125,7 @@ class TRichEditBase : public QTextEdit {
   // of a probe that reads colours by moving the caret.
   void MoveSelectionQuietly(const std::function<void()>& moves);
 
-  // Events, in the terms of the old control. OnKeyPress may change the
+  // Events the window assigns handlers to. OnKeyPress may change the
   // character; setting it to 0 consumes the key.
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseDown;
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseUp;
@@ -135,7 +135,7 @@ class TRichEditBase : public QTextEdit {
   std::function<void(char16_t& key)> OnKeyPress;
 
  protected:
-  // The mouse as the old control's methods saw it: each runs after Qt has
+  // The mouse as the window's handlers see it: each runs after Qt has
   // handled the event, so the caret already stands where the click put it,
   // and raises the matching event. A subclass adds its own steps around them.
   virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);

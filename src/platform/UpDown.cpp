@@ -38,7 +38,8 @@ void TUpDown::SetPosition(int position) {
 }
 
 // A number shown outside the range is no position of the arrows: they go on
-// from their own, as the old up-down control did.
+// from the position they last had, not from the typed number or the
+// range's end.
 void TUpDown::Step(int step) {
   auto shown = ParseInt32(TrimBlanks(buddy_->text().toStdString()));
   if (shown && *shown >= min_ && *shown <= max_) position_ = *shown;

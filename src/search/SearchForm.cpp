@@ -1,3 +1,5 @@
+#include "search/SearchForm.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "platform/RadioGroup.h"
-#include "search/UnitSearch.h"
 
 namespace solvane {
 
@@ -37,8 +38,8 @@ QStringList Texts(const TTextPair (&pairs)[N]) {
 
 }  // namespace
 
-// Wider than the old dialog's 286 pixels: the texts of both languages must
-// fit in the fonts of this desktop.
+// 336 pixels wide: the texts of both languages must fit in the fonts of
+// this desktop.
 TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
   setObjectName("SearchForm");
   setFixedSize(336, 250);

@@ -3,14 +3,14 @@
 
 #include <QRadioButton>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/Titles.h"
 #include "library/VerseReference.h"
 #include "platform/ListBox.h"
 #include "platform/ListItems.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

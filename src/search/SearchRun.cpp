@@ -5,15 +5,15 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/Shelf.h"
 #include "library/pages/RtfDocument.h"
 #include "library/search/SearchPage.h"
 #include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
-#include "search/UnitSearch.h"
-#include "view/UnitRichEdit.h"
+#include "search/SearchForm.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 
@@ -58,8 +58,9 @@ void TMainForm::RunSearch(const QString& query) {
       StatusBar->repaint();
     });
     status->setText(ToQString(page.StatusText));
-    LoadRtfIntoView(page.Document, *RichEditSearch,
-                    QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
+    LoadRtfIntoView(
+        page.Document, *RichEditSearch,
+        QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
   }
   ShowPage(kSearchPage);
   RichEditSearch->setFocus();

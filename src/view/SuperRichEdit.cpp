@@ -1,6 +1,6 @@
-#include <QEvent>
+#include "view/SuperRichEdit.h"
 
-#include "view/UnitRichEdit.h"
+#include <QEvent>
 
 namespace solvane {
 

@@ -19,11 +19,11 @@
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
+#include "options/BibleOptionsForm.h"
 #include "options/IntegerText.h"
-#include "options/UnitBibleOptions.h"
 #include "platform/SystemFacts.h"
 #include "support/FontCopy.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

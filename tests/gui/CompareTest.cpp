@@ -12,10 +12,10 @@
 
 #include "CaretPlaces.h"
 #include "WindowTest.h"
-#include "compare/UnitCompare.h"
+#include "compare/CompareForm.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "WindowTest.h"
 #include "platform/LoadRtfIntoView.h"
 #include "support/ExpectedRtf.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {
@@ -120,8 +120,7 @@ TEST_F(TEditCommandsTest, ThePopupMenuShowsTheImagesOfTheToolBar) {
     const QIcon shown = Control<QAction>(item.Item).icon();
     ASSERT_EQ(shown.isNull(), !item.Button) << item.Item;
     if (item.Button) {
-      EXPECT_EQ(shown.cacheKey(), Control<QToolButton>(item.Button).icon().cacheKey())
-          << item.Item;
+      EXPECT_EQ(shown.cacheKey(), Control<QToolButton>(item.Button).icon().cacheKey()) << item.Item;
     }
     EXPECT_TRUE(Control<QAction>(item.Item).isIconVisibleInMenu()) << item.Item;
   }

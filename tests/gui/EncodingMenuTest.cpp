@@ -10,7 +10,7 @@
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

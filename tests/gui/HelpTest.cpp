@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "WindowTest.h"
-#include "app/UnitAbout.h"
+#include "app/AboutBox.h"
 
 namespace solvane::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ListBox.h"
 #include "richtext/RichText.h"
 #include "support/LargeText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

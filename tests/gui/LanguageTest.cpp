@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "WindowTest.h"
-#include "app/UnitAbout.h"
-#include "compare/UnitCompare.h"
-#include "options/UnitBibleOptions.h"
-#include "search/UnitSearch.h"
+#include "app/AboutBox.h"
+#include "compare/CompareForm.h"
+#include "options/BibleOptionsForm.h"
+#include "search/SearchForm.h"
 
 namespace solvane::test {
 namespace {

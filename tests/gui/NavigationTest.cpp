@@ -18,7 +18,7 @@
 #include "library/ActiveVerse.h"
 #include "library/Titles.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

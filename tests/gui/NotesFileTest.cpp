@@ -28,7 +28,7 @@
 #include "richtext/RtfReader.h"
 #include "support/Child.h"
 #include "support/LibreOffice.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "WindowTest.h"
 #include "support/FontCopy.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "WindowTest.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

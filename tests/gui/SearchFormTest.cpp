@@ -9,7 +9,7 @@
 
 #include "WindowTest.h"
 #include "platform/RadioGroup.h"
-#include "search/UnitSearch.h"
+#include "search/SearchForm.h"
 
 namespace solvane::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -15,8 +15,8 @@
 
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
-#include "search/UnitSearch.h"
-#include "view/UnitRichEdit.h"
+#include "search/SearchForm.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

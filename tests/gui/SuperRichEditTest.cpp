@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CaretPlaces.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

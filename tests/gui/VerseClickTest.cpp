@@ -13,7 +13,7 @@
 #include "library/ActiveVerse.h"
 #include "library/pages/BiblePage.h"
 #include "platform/LoadRtfIntoView.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {

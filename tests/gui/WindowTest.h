@@ -13,7 +13,7 @@
 #include <string>
 
 #include "ScriptedDialogs.h"
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/Charsets.h"
 #include "library/Language.h"

@@ -1,7 +1,7 @@
 // The Bible page: the chapter of ActiveVerse, built by the library and
 // shown in RichEditBible, with the chapter list kept in step with its book.
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/Titles.h"
@@ -10,7 +10,7 @@
 #include "platform/ListItems.h"
 #include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 
@@ -34,7 +34,9 @@ void TMainForm::RenderChapter() {
 
 // The chapter of ActiveVerse as a message names it: "Genesis 1".
 QString TMainForm::ChapterName() const {
-  return QString("%1 %2").arg(ToQString(CurrentTitles()[ActiveVerse.Book])).arg(ActiveVerse.Chapter);
+  return QString("%1 %2")
+      .arg(ToQString(CurrentTitles()[ActiveVerse.Book]))
+      .arg(ActiveVerse.Chapter);
 }
 
 void TMainForm::FillChapterList(int count) {

@@ -5,12 +5,12 @@
 #include <QMenu>
 #include <cstdint>
 
-#include "app/UnitMain.h"
+#include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/CodePage.h"
 #include "library/TextHelpers.h"
 #include "platform/QtText.h"
-#include "view/UnitRichEdit.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane {
 

@@ -159,6 +159,9 @@ class TMainForm : public QMainWindow {
   void miHomeClick();
   void HelpAbout();
 
+  // Printing of the page showing.
+  void FilePrint();
+
   // Notes file commands: the notes document, its file, and the question
   // before anything replaces unsaved notes.
   void AskSaveNotes();
@@ -167,7 +170,6 @@ class TMainForm : public QMainWindow {
   void FileOpen();
   void FileSave();
   void FileSaveAs();
-  void FilePrint();
   void FormCloseQuery(bool& canClose);
   void FilesDropped(const QStringList& files);
   // The program's arguments after its name; the first, when it names a
