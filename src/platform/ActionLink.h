@@ -1,7 +1,8 @@
 #pragma once
-// A menu item or tool button bound to an action: the action's enabled, visible and checked states follow onto
-// the client, and clicking the client runs the action. The client keeps a
-// caption and hint of its own, which the language switch sets.
+// A menu item or tool button bound to an action: the action's enabled,
+// visible and checked states follow onto the client, and clicking the client
+// runs the action. The client keeps a caption and hint of its own, which the
+// language switch sets.
 
 #include <QAction>
 #include <QToolButton>

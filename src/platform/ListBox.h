@@ -1,9 +1,9 @@
 #pragma once
 // A list box whose click action runs whenever the user selects an item: a
-// new item with the mouse or the keys, and also
-// the item already selected when it is clicked again, which Qt's own
-// change of row does not report. The program changes the row with the
-// list's signals blocked, which runs nothing.
+// new item with the mouse or the keys, and also the item already selected
+// when it is clicked again, which Qt's own change of row does not report.
+// The program changes the row with the list's signals blocked, which runs
+// nothing.
 
 #include <QListWidget>
 #include <functional>
