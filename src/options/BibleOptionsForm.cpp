@@ -60,9 +60,8 @@ QStringList TitlesLanguages() {
 
 }  // namespace
 
-// The old design's places and sizes, with the labels and check boxes
-// wider: their texts in either language must fit the fonts of this
-// desktop.
+// Places and sizes set by hand, the labels and check boxes wide enough for
+// their texts in either language in the fonts of this desktop.
 TFormBibleOptions::TFormBibleOptions(QWidget* parent) : QDialog(parent) {
   setObjectName("FormBibleOptions");
   setFixedSize(238, 242);
