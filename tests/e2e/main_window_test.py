@@ -351,6 +351,54 @@ def english_session_switches_to_russian(desktop, program, folder):
     check(sections == expected, f"units.ini has the sections {sections}, expected {expected}")
 
 
+def announced_texts(window):
+    """Every control of the window as a screen reader announces it: its place in
+    the tree, role, name and description, the menus' items included. The status
+    bar is left out: it reports the last hint the pointer passed over."""
+    import pyatspi
+
+    texts = {}
+
+    def walk(accessible, path):
+        for index in range(accessible.childCount):
+            child = accessible.getChildAtIndex(index)
+            if child is None or child.getRole() == pyatspi.ROLE_STATUS_BAR:
+                continue
+            place = path + (index,)
+            texts[place] = (child.getRoleName(), child.name, child.description)
+            walk(child, place)
+
+    walk(window.frame, ())
+    return texts
+
+
+def switch_interface(window, tools, interface, language, titles):
+    menu = window.open_submenu(window.item(window.open_menu(tools), interface))
+    window.click(window.item(menu, language))
+    window.wait_for_menu_titles(titles)
+
+
+def switching_the_language_there_and_back(desktop, program, folder):
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.wait_for_menu_titles(ENGLISH_MENUS)
+    english = announced_texts(window)
+
+    switch_interface(window, "Tools", "Interface", "Russian", RUSSIAN_MENUS)
+    russian = announced_texts(window)
+    for role, name in [("push button", "Создать"), ("page tab", "Блокнот"),
+                       ("radio button", "Все"), ("list", "Книги")]:
+        check((role, name) in {(r, n) for r, n, _ in russian.values()},
+              f'no {role} reads "{name}" in Russian')
+
+    switch_interface(window, "Сервис", "Интерфейс", "English", ENGLISH_MENUS)
+    back = announced_texts(window)
+    changed = [f"{english.get(place)} -> {back.get(place)}"
+               for place in sorted(set(english) | set(back)) if english.get(place) != back.get(place)]
+    check(not changed, "back in English, these texts differ from the start: " + "; ".join(changed))
+    close_with_exit_shortcut(window)
+
+
 def russian_user_starts_in_russian(desktop, program, folder):
     home = write_home(folder)
     window = start_window(desktop, program, home, "ru_RU.UTF-8")
@@ -447,6 +495,7 @@ def copying_a_verse(desktop, program, folder):
 CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
+    "SwitchingTheLanguageThereAndBack": switching_the_language_there_and_back,
     "ReadingAChapter": reading_a_chapter,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
