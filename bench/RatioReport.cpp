@@ -69,6 +69,16 @@ TFigure TimeRatio(const TResults& results, const std::string& name, const std::s
           limit, ""};
 }
 
+TFigure Milliseconds(const TResults& results, const std::string& name, const std::string& label,
+                     std::optional<double> limit) {
+  return {label, results.Seconds(name) * 1000, limit, " ms"};
+}
+
+TFigure Frames(const TFigure& milliseconds) {
+  constexpr double kFrameMilliseconds = 1000.0 / 60;
+  return {"frames of 16.7 ms it takes", milliseconds.Value / kFrameMilliseconds, std::nullopt, ""};
+}
+
 int RunBenchmarks(int argc, char** argv, const TJudge& judge) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -43,6 +43,14 @@ struct TFigure {
 TFigure TimeRatio(const TResults& results, const std::string& name, const std::string& baseline,
                   std::optional<double> limit);
 
+// The time of one iteration of `name` in milliseconds, against `limit` where
+// one is given.
+TFigure Milliseconds(const TResults& results, const std::string& name, const std::string& label,
+                     std::optional<double> limit = std::nullopt);
+
+// A wait in frames of a 60 Hz screen: how many frames the user sees go by.
+TFigure Frames(const TFigure& milliseconds);
+
 using TJudge = std::function<std::vector<TFigure>(const TResults&)>;
 
 // Runs the benchmarks chosen on the command line and prints the figures

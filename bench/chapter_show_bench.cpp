@@ -8,16 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "LongestChapter.h"
 #include "RatioReport.h"
 #include "ShownEdit.h"
@@ -34,8 +33,6 @@ using bench::kLongestChapter;
 using bench::kPsalms;
 using bench::LayOut;
 using bench::Shown;
-
-constexpr double kFrameMilliseconds = 1000.0 / 60;
 
 // The chapter's paragraphs in Qt's terms, made before any timing.
 struct TQtParagraph {
@@ -134,13 +131,12 @@ BENCHMARK(ClickToPainted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
-    double painted = results.Seconds("ClickToPainted") * 1000;
+    bench::TFigure painted =
+        bench::Milliseconds(results, "ClickToPainted", "click to painted, Psalm 119");
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "BuildAndLoadPsalm119", "CursorInsertsIntoFreshDocument", 1.5),
-        {"click to painted, Psalm 119", painted, std::nullopt, " ms"},
-        {"frames of 16.7 ms it takes", painted / kFrameMilliseconds, std::nullopt, ""}};
+        painted, bench::Frames(painted)};
   });
 }

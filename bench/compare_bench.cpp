@@ -4,9 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
+#include "BenchApplication.h"
 #include "RatioReport.h"
 #include "SyntheticModule.h"
 #include "app/MainForm.h"
@@ -72,14 +70,12 @@ BENCHMARK(CompareFromOkToPainted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   UnicodePlatform = true;
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   int status = bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "CompareFromOkToPainted", "LoadTenModules", 1.3),
-        {"OK to painted page", results.Seconds("CompareFromOkToPainted") * 1000, std::nullopt,
-         " ms"},
+        bench::Milliseconds(results, "CompareFromOkToPainted", "OK to painted page"),
     };
   });
   DestroyWindows();

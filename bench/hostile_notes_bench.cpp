@@ -8,10 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 
+#include "BenchApplication.h"
 #include "RatioReport.h"
 #include "ShownEdit.h"
 #include "platform/RichEditBase.h"
@@ -66,8 +65,7 @@ BENCHMARK(ShortParagraphs)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     auto perByte = [&](const char* name, std::optional<double> limit) {
       bench::TFigure figure = bench::TimeRatio(results, name, "ProseOfAMegabyte", limit);

@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
         // Ten times the tags should take about ten times as long.
         bench::TimeRatio(results, "RenderUnmatchedEndTags/100000", "RenderUnmatchedEndTags/10000",
                          20.0),
-        {"import time", results.Seconds("ImportKjv") * 1000, std::nullopt, " ms"},
-        {"SWORD stripText time", results.Seconds("SwordStripText") * 1000, std::nullopt, " ms"},
+        bench::Milliseconds(results, "ImportKjv", "import time"),
+        bench::Milliseconds(results, "SwordStripText", "SWORD stripText time"),
         {"verses written", results.Counter("ImportKjv", "verses"), std::nullopt, ""},
     };
   });

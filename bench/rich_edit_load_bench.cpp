@@ -5,11 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <cstdlib>
 
+#include "BenchApplication.h"
 #include "RatioReport.h"
 #include "SearchPage.h"
 #include "ShownEdit.h"
@@ -70,8 +69,7 @@ BENCHMARK(LoadRtfIntoShownControl)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{bench::TimeRatio(results, "LoadRtfIntoShownControl",
                                                         "CursorInsertsIntoFreshDocument", 1.5)};

@@ -95,10 +95,9 @@ int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     double limit = BlocksOfHeaderLines();
     return std::vector<bench::TFigure>{
-        {"ScanBibles of 200 modules", results.Seconds("ScanBiblesOfShelf") * 1000, 20, " ms"},
+        bench::Milliseconds(results, "ScanBiblesOfShelf", "ScanBibles of 200 modules", 20),
         bench::TimeRatio(results, "ScanBiblesOfShelf", "ListAndReadFirstBlocks", std::nullopt),
-        {"modules on the shelf", results.Counter("ScanBiblesOfShelf", "modules"), std::nullopt,
-         ""},
+        {"modules on the shelf", results.Counter("ScanBiblesOfShelf", "modules"), std::nullopt, ""},
         {"bytes read per file by ScanBibles",
          results.Counter("ScanBiblesOfShelf", "bytes per file"), limit, ""},
         {"bytes read by ReadModuleHeader", HeaderBytesOfOneFile(), limit, ""},

@@ -128,10 +128,6 @@ BENCHMARK(PhraseInRawBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchPhrase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstSearch)->Unit(benchmark::kMillisecond);
 
-bench::TFigure Milliseconds(const bench::TResults& results, const std::string& name) {
-  return {name + " time", results.Seconds(name) * 1e3, std::nullopt, " ms"};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +139,7 @@ int main(int argc, char** argv) {
         bench::TimeRatio(results, "FirstSearch", "RareInRawBytes", std::nullopt),
     };
     for (const char* name : {"SearchRare", "SearchCommon", "SearchPhrase", "FirstSearch"})
-      figures.push_back(Milliseconds(results, name));
+      figures.push_back(bench::Milliseconds(results, name, std::string(name) + " time"));
     figures.push_back(
         {"verses of the rare word", results.Counter("SearchRare", "verses"), std::nullopt, ""});
     figures.push_back(

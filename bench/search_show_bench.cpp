@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <cstdlib>
 
+#include "BenchApplication.h"
 #include "LongestChapter.h"
 #include "RatioReport.h"
 #include "ShownEdit.h"
@@ -20,7 +19,6 @@ namespace {
 using namespace solvane;
 using bench::Shown;
 
-constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr std::u16string_view kCommonWord = u"the";
 
 TSearchPage ThousandResults() { return BuildSearchPage(kCommonWord, TSearchOptions{}); }
@@ -65,14 +63,14 @@ BENCHMARK(SearchToPainted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
-    double painted = results.Seconds("SearchToPainted") * 1000;
+    bench::TFigure painted =
+        bench::Milliseconds(results, "SearchToPainted", "search to painted, 1,000 results");
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "SearchToPainted", "LoadAndPaintFinishedPage", std::nullopt),
-        {"search to painted, 1,000 results", painted, std::nullopt, " ms"},
-        {"frames of 16.7 ms it takes", painted / kFrameMilliseconds, std::nullopt, ""},
+        painted,
+        bench::Frames(painted),
         {"results", results.Counter("LoadAndPaintFinishedPage", "results"), std::nullopt, ""}};
   });
 }

@@ -8,13 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchApplication.h"
 #include "RatioReport.h"
 #include "SyntheticModule.h"
 #include "app/MainForm.h"
@@ -136,19 +136,15 @@ BENCHMARK(StartUpWithFullShelf)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   UnicodePlatform = true;
-  QApplication application(argc, argv);
+  bench::TBenchApplication application(argc, argv);
   PrepareHomes();
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithOneModule", 1.5),
-        {"start-up with 200 modules", results.Seconds("StartUpWithFullShelf") * 1000, std::nullopt,
-         " ms"},
-        {"start-up with one module", results.Seconds("StartUpWithOneModule") * 1000, std::nullopt,
-         " ms"},
-        {"start-up with no module", results.Seconds("StartUpWithEmptyBibles") * 1000, std::nullopt,
-         " ms"},
+        bench::Milliseconds(results, "StartUpWithFullShelf", "start-up with 200 modules"),
+        bench::Milliseconds(results, "StartUpWithOneModule", "start-up with one module"),
+        bench::Milliseconds(results, "StartUpWithEmptyBibles", "start-up with no module"),
     };
   });
 }

@@ -109,8 +109,8 @@ BENCHMARK(StartupOfLargeHome)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
-        {"start-up with 3,000 modules and 100,000 sections",
-         results.Seconds("StartupOfLargeHome") * 1000, std::nullopt, " ms"},
+        bench::Milliseconds(results, "StartupOfLargeHome",
+                            "start-up with 3,000 modules and 100,000 sections"),
         bench::TimeRatio(results, "StartupOfLargeHome", "ReadUnitsIniAndListBibles", 100),
         {"modules marked for Compare (1,000 expected)",
          results.Counter("StartupOfLargeHome", "modules marked for Compare"), std::nullopt, ""},

@@ -64,7 +64,7 @@ void WriteWholeFile(const QString& path, std::string_view bytes) {
 
 QTextCharFormat FormatOfStyle(TCharStyle style) {
   QTextCharFormat format;
-  SetCharStyle(format, style.Bold, style.Italic, style.Underline, style.Strikeout);
+  SetCharStyle(format, style);
   return format;
 }
 
@@ -74,7 +74,7 @@ TCharAttributes AttributesOf(const QTextCharFormat& qt, const QFont& fallback) {
   TCharAttributes attributes;
   TRgb colour = format.Colour.value_or(TRgb{});
   attributes.Colour = ToQColor(colour);
-  attributes.Style = {format.Bold, format.Italic, format.Underline, format.Strikeout};
+  attributes.Style = format.Style;
   attributes.Face = QString::fromStdString(format.Face.Name());
   attributes.Size = (format.HalfPoints + 1) / 2;
   return attributes;
@@ -321,10 +321,7 @@ void TRichEditBase::SetDefAttributes(const QString& face, int points, TCharStyle
   QFont font = document()->defaultFont();
   font.setFamilies({face});
   if (points > 0) font.setPointSize(points);
-  font.setBold(style.Bold);
-  font.setItalic(style.Italic);
-  font.setUnderline(style.Underline);
-  font.setStrikeOut(style.Strikeout);
+  SetFontStyle(font, style);
   bool modified = document()->isModified();
   document()->setDefaultFont(font);
   document()->setModified(modified);

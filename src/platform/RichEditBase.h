@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/CharStyle.h"
 #include "richtext/RichDocument.h"
 
 class QPrinter;
@@ -36,14 +37,6 @@ class ETooLargeToShow : public ERichEditError {
 };
 
 enum class TParaNumbering { None, Bullet };
-
-struct TCharStyle {
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  bool Strikeout = false;
-  bool operator==(const TCharStyle&) const = default;
-};
 
 struct TCharAttributes {
   QColor Colour;

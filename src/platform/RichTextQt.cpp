@@ -13,11 +13,25 @@
 
 namespace solvane {
 
-void SetCharStyle(QTextCharFormat& format, bool bold, bool italic, bool underline, bool strikeout) {
-  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  format.setFontItalic(italic);
-  format.setFontUnderline(underline);
-  format.setFontStrikeOut(strikeout);
+void SetCharStyle(QTextCharFormat& format, TCharStyle style) {
+  format.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(style.Italic);
+  format.setFontUnderline(style.Underline);
+  format.setFontStrikeOut(style.Strikeout);
+}
+
+TCharStyle StyleOfFont(const QFont& font) {
+  return {.Bold = font.bold(),
+          .Italic = font.italic(),
+          .Underline = font.underline(),
+          .Strikeout = font.strikeOut()};
+}
+
+void SetFontStyle(QFont& font, TCharStyle style) {
+  font.setBold(style.Bold);
+  font.setItalic(style.Italic);
+  font.setUnderline(style.Underline);
+  font.setStrikeOut(style.Strikeout);
 }
 
 TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
@@ -30,10 +44,7 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
     format.Colour = TRgb{static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
                          static_cast<uint8_t>(colour.blue())};
   }
-  format.Bold = font.bold();
-  format.Italic = font.italic();
-  format.Underline = font.underline();
-  format.Strikeout = font.strikeOut();
+  format.Style = StyleOfFont(font);
   return format;
 }
 
@@ -42,7 +53,7 @@ QTextCharFormat CharFormatToQt(const TCharFormat& format) {
   if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
   qt.setFontPointSize(format.HalfPoints / 2.0);
   if (format.Colour) qt.setForeground(ToQColor(*format.Colour));
-  SetCharStyle(qt, format.Bold, format.Italic, format.Underline, format.Strikeout);
+  SetCharStyle(qt, format.Style);
   return qt;
 }
 

@@ -19,7 +19,11 @@ Qt::Alignment AlignmentToQt(TAlignment alignment);
 TAlignment AlignmentFromQt(Qt::Alignment alignment);
 
 // Sets the four style properties of a Qt format.
-void SetCharStyle(QTextCharFormat& format, bool bold, bool italic, bool underline, bool strikeout);
+void SetCharStyle(QTextCharFormat& format, TCharStyle style);
+
+// The four style properties of a Qt font, and the font with them set.
+TCharStyle StyleOfFont(const QFont& font);
+void SetFontStyle(QFont& font, TCharStyle style);
 
 // A model format in Qt's terms.
 QTextCharFormat CharFormatToQt(const TCharFormat& format);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "library/Font.h"
+#include "richtext/CharStyle.h"
 #include "richtext/Face.h"
 
 namespace solvane {
@@ -53,10 +54,7 @@ struct TCharFormat {
   TFace Face{};  // no face: the displaying control's default face
   int32_t HalfPoints = kDefaultHalfPoints;
   std::optional<TRgb> Colour{};  // empty: automatic, the control's text colour
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  bool Strikeout = false;
+  TCharStyle Style{};
   bool operator==(const TCharFormat&) const = default;
 };
 

@@ -12,7 +12,8 @@ size_t TRichDocumentBuilder::THashByFormat::operator()(uint32_t index) const {
       format.Colour
           ? (1u << 24 | format.Colour->Red << 16 | format.Colour->Green << 8 | format.Colour->Blue)
           : 0;
-  uint32_t style = format.Bold | format.Italic << 1 | format.Underline << 2 | format.Strikeout << 3;
+  const TCharStyle& s = format.Style;
+  uint32_t style = s.Bold | s.Italic << 1 | s.Underline << 2 | s.Strikeout << 3;
   uint64_t fields =
       static_cast<uint64_t>(colour) << 32 | static_cast<uint32_t>(format.HalfPoints) << 4 | style;
   return format.Face.Hash() ^ std::hash<uint64_t>()(fields) * 0x9E3779B97F4A7C15ull;

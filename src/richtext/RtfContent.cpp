@@ -49,10 +49,7 @@ uint32_t TRtfContent::Resolve(const TRtfCharState& state) {
   TCharFormat format{.Face = font != nullptr ? font->Face : TFace(),
                      .HalfPoints = state.HalfPoints,
                      .Colour = header_.Colours.At(state.Colour),
-                     .Bold = state.Bold,
-                     .Italic = state.Italic,
-                     .Underline = state.Underline,
-                     .Strikeout = state.Strikeout};
+                     .Style = state.Style};
   lastResolved_ = nextResolved_;
   nextResolved_ = (lastResolved_ + 1) % resolved_.size();
   resolvedCount_ = std::max(resolvedCount_, lastResolved_ + 1);

@@ -283,11 +283,11 @@ void TRtfReader::ApplyCharacterWord(const TRtfKeywordEntry& entry, const TRtfTok
   bool on = !token.HasParameter || token.Parameter != 0;
   switch (entry.Keyword) {
     case TRtfKeyword::Plain: format = TRtfCharState{.Font = header_.DefaultFont}; break;
-    case TRtfKeyword::Bold: format.Bold = on; break;
-    case TRtfKeyword::Italic: format.Italic = on; break;
-    case TRtfKeyword::Underline: format.Underline = on; break;
-    case TRtfKeyword::UnderlineNone: format.Underline = false; break;
-    case TRtfKeyword::Strikeout: format.Strikeout = on; break;
+    case TRtfKeyword::Bold: format.Style.Bold = on; break;
+    case TRtfKeyword::Italic: format.Style.Italic = on; break;
+    case TRtfKeyword::Underline: format.Style.Underline = on; break;
+    case TRtfKeyword::UnderlineNone: format.Style.Underline = false; break;
+    case TRtfKeyword::Strikeout: format.Style.Strikeout = on; break;
     case TRtfKeyword::FontSize:
       format.HalfPoints = token.Parameter > 0
                               ? std::clamp(token.Parameter, kMinHalfPoints, kMaxHalfPoints)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "richtext/CharStyle.h"
 #include "richtext/RichDocument.h"
 
 namespace solvane {
@@ -15,10 +16,7 @@ struct TRtfCharState {
   int32_t Font = 0;
   int32_t HalfPoints = kDefaultHalfPoints;
   int32_t Colour = 0;
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  bool Strikeout = false;
+  TCharStyle Style{};
   bool operator==(const TRtfCharState&) const = default;
 };
 

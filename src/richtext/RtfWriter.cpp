@@ -179,10 +179,11 @@ void TRtfWriter::WriteFormat(uint32_t index) {
   const TEntries& entries = entries_[index];
   out_ += "\\plain\\f" + std::to_string(entries.Font) + "\\fs" + std::to_string(format.HalfPoints);
   if (format.Colour) out_ += "\\cf" + std::to_string(entries.Colour);
-  if (format.Bold) out_ += "\\b";
-  if (format.Italic) out_ += "\\i";
-  if (format.Underline) out_ += "\\ul";
-  if (format.Strikeout) out_ += "\\strike";
+  const TCharStyle& style = format.Style;
+  if (style.Bold) out_ += "\\b";
+  if (style.Italic) out_ += "\\i";
+  if (style.Underline) out_ += "\\ul";
+  if (style.Strikeout) out_ += "\\strike";
   out_ += ' ';
   written_ = index;
 }

@@ -468,9 +468,9 @@ TEST_F(NotesWithLibreOfficeTest, LibreOfficeReadsOurNotesWithTheirTextAndFormats
   ASSERT_FALSE(theirs.empty());
   ASSERT_EQ(theirs[0].Runs.size(), 2u);
   EXPECT_EQ(theirs[0].Runs[0].Text, u"Plain ");
-  EXPECT_FALSE(theirs[0].Runs[0].Format.Bold);
+  EXPECT_FALSE(theirs[0].Runs[0].Format.Style.Bold);
   EXPECT_EQ(theirs[0].Runs[1].Text, u"bold");
-  EXPECT_TRUE(theirs[0].Runs[1].Format.Bold);
+  EXPECT_TRUE(theirs[0].Runs[1].Format.Style.Bold);
 }
 
 TEST_F(NotesFileTest, AFileWrittenByLibreOfficeIsOpenedEditedAndSavedWithItsFormats) {

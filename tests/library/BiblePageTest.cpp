@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "library/ModuleChange.h"
 #include "library/pages/BiblePage.h"
 #include "support/ExpectedRtf.h"
+#include "support/LibraryStart.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -46,11 +46,7 @@ class BiblePageTest : public TLibraryTest {
  protected:
   void SetUp() override {
     home.WriteModule("m.txt", kModule);
-    LibraryStartup();
-    DefaultBibleFont = {};
-    DefaultBibleFont.Name = "Arial";
-    DefaultBibleFont.Size = 12;
-    MakeModuleCurrent(test::ModuleIndex("M.txt"));
+    test::StartLibraryWith("M.txt");
   }
 };
 

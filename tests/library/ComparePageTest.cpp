@@ -9,6 +9,7 @@
 #include "library/Shelf.h"
 #include "library/pages/ComparePage.h"
 #include "support/ExpectedRtf.h"
+#include "support/LibraryStart.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -32,11 +33,7 @@ class ComparePageTest : public TLibraryTest {
   // The library with the modules written so far, module A current.
   void StartWith(const std::string& unitsIni) {
     home.WriteUnitsIni(unitsIni);
-    LibraryStartup();
-    DefaultBibleFont = {};
-    DefaultBibleFont.Name = "Arial";
-    DefaultBibleFont.Size = 10;
-    MakeModuleCurrent(test::ModuleIndex("A.txt"));
+    test::StartLibraryWith("A.txt", 10);
   }
 
   static std::string Frame(const std::string& direction, const std::string& body) {

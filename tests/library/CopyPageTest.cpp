@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "library/ModuleChange.h"
 #include "library/pages/CopyPage.h"
 #include "support/ExpectedRtf.h"
+#include "support/LibraryStart.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -39,11 +39,7 @@ class CopyPageTest : public TLibraryTest {
   void Start(const std::string& unitsIni = "") {
     home.WriteModule("m.txt", kModule);
     home.WriteUnitsIni(unitsIni);
-    LibraryStartup();
-    DefaultBibleFont = {};
-    DefaultBibleFont.Name = "Arial";
-    DefaultBibleFont.Size = 12;
-    MakeModuleCurrent(test::ModuleIndex("M.txt"));
+    test::StartLibraryWith("M.txt");
   }
 };
 

@@ -10,13 +10,13 @@
 
 #include "library/BibleText.h"
 #include "library/Language.h"
-#include "library/ModuleChange.h"
 #include "library/Titles.h"
 #include "library/Utf8.h"
 #include "library/search/SearchPage.h"
 #include "library/search/SearchText.h"
 #include "library/search/VerseMarking.h"
 #include "support/ExpectedRtf.h"
+#include "support/LibraryStart.h"
 #include "support/TempHome.h"
 
 namespace solvane {
@@ -35,11 +35,7 @@ class SearchPageTest : public test::TLibraryTest {
   // Makes the module current with the text lines after its header.
   void UseModule(const std::string& lines) {
     home.WriteModule("m.txt", "#name\tM\r\n" + lines);
-    LibraryStartup();
-    DefaultBibleFont = {};
-    DefaultBibleFont.Name = "Arial";
-    DefaultBibleFont.Size = 12;
-    MakeModuleCurrent(test::ModuleIndex("M.txt"));
+    test::StartLibraryWith("M.txt");
   }
 
   static TSearchOptions Options(int range = 0, uint8_t currentBook = 1) {

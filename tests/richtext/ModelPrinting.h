@@ -16,10 +16,10 @@ inline void PrintTo(const TCharFormat& format, std::ostream* out) {
     *out << " rgb(" << int(format.Colour->Red) << "," << int(format.Colour->Green) << ","
          << int(format.Colour->Blue) << ")";
   }
-  if (format.Bold) *out << " bold";
-  if (format.Italic) *out << " italic";
-  if (format.Underline) *out << " underline";
-  if (format.Strikeout) *out << " strikeout";
+  if (format.Style.Bold) *out << " bold";
+  if (format.Style.Italic) *out << " italic";
+  if (format.Style.Underline) *out << " underline";
+  if (format.Style.Strikeout) *out << " strikeout";
   *out << "}";
 }
 

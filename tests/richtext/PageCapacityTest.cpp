@@ -21,7 +21,7 @@ using test::Paragraph;
 TCharFormat Sized(int32_t halfPoints, bool bold = false) {
   TCharFormat format;
   format.HalfPoints = halfPoints;
-  format.Bold = bold;
+  format.Style.Bold = bold;
   return format;
 }
 

@@ -33,7 +33,7 @@ TEST(ReadPlainTextTest, DefaultFormatAndAlignment) {
 }
 
 TEST(DocumentTextTest, RunsJoinedAndEachParagraphEndedByLineFeed) {
-  TRichDocument document{{test::Paragraph({{u"a", {}}, {u"b", {.Bold = true}}}),
+  TRichDocument document{{test::Paragraph({{u"a", {}}, {u"b", {.Style = {.Bold = true}}}}),
                           test::Paragraph({}), test::Paragraph({{u"c\u2028d", {}}})}};
   EXPECT_EQ(DocumentText(document), u"ab\n\nc\u2028d\n");
 }

@@ -54,7 +54,7 @@ TEST(RtfBadInputTest, HundredThousandNestedGroups) {
   TRichDocument document = ReadBounded("{\\rtf1 " + Repeated("{", depth) + "\\b deep" +
                                        Repeated("}", depth) + " after}");
   EXPECT_EQ(document.ParagraphValues().at(0).Runs,
-            (std::vector<TRun>{{u"deep", {.Bold = true}}, {u" after", {}}}));
+            (std::vector<TRun>{{u"deep", {.Style = {.Bold = true}}}, {u" after", {}}}));
   // Destinations deep down are still passed over.
   EXPECT_EQ(TextOf(ReadBounded("{\\rtf1 " + Repeated("{", depth) +
                                "{\\*\\pn\\pnlvlblt x}{\\fonttbl{\\f0 Y;}}{\\info z}text}")),

@@ -77,12 +77,12 @@ TEST(RtfFixturesTest, LibreOfficeSample) {
             "Line one\u2028line two\tafter a tab.\n");
   const std::string serif = "Liberation Serif";
   ExpectRuns(document, {
-      {0, u"Solvane rich text sample", {.Face = serif, .HalfPoints = 32, .Bold = true}},
+      {0, u"Solvane rich text sample", {.Face = serif, .HalfPoints = 32, .Style = {.Bold = true}}},
       {1, u"Plain, ", {.Face = serif}},
-      {1, u"bold", {.Face = serif, .Bold = true}},
-      {1, u"italic", {.Face = serif, .Italic = true}},
-      {1, u"underlined", {.Face = serif, .Underline = true}},
-      {1, u"struck out", {.Face = serif, .Strikeout = true}},
+      {1, u"bold", {.Face = serif, .Style = {.Bold = true}}},
+      {1, u"italic", {.Face = serif, .Style = {.Italic = true}}},
+      {1, u"underlined", {.Face = serif, .Style = {.Underline = true}}},
+      {1, u"struck out", {.Face = serif, .Style = {.Strikeout = true}}},
       {2, u"red", {.Face = serif, .Colour = kRed}},
       {2, u"navy", {.Face = serif, .Colour = kNavy}},
       {2, u"green", {.Face = serif, .Colour = kGreen}},
@@ -111,12 +111,12 @@ TEST(RtfFixturesTest, MinimalWordProcessorStyle) {
             "зачёркнуто\tCourier\u2028строка\n");
   const std::string arial = "Arial CYR";
   ExpectRuns(document, {
-      {0, u"Библия", {.Face = arial, .HalfPoints = 28, .Bold = true}},
+      {0, u"Библия", {.Face = arial, .HalfPoints = 28, .Style = {.Bold = true}}},
       {1, u"Вначале", {.Face = arial, .HalfPoints = 20, .Colour = kNavy}},
-      {1, u"небо", {.Face = arial, .HalfPoints = 20, .Colour = kRed, .Italic = true}},
-      {1, u"землю", {.Face = arial, .HalfPoints = 20, .Underline = true}},
+      {1, u"небо", {.Face = arial, .HalfPoints = 20, .Colour = kRed, .Style = {.Italic = true}}},
+      {1, u"землю", {.Face = arial, .HalfPoints = 20, .Style = {.Underline = true}}},
       {2, u"Εν αρχή ην ο λόγος", {.Face = "Times New Roman Greek", .HalfPoints = 20}},
-      {7, u"зачёркнуто", {.Face = arial, .HalfPoints = 20, .Strikeout = true}},
+      {7, u"зачёркнуто", {.Face = arial, .HalfPoints = 20, .Style = {.Strikeout = true}}},
       {7, u"\t", {.Face = arial, .HalfPoints = 20}},
       {7, u"Courier", {.Face = "Courier New", .HalfPoints = 24}},
       {7, u"\u2028строка", {.Face = arial, .HalfPoints = 20}},
@@ -135,11 +135,15 @@ TEST(RtfFixturesTest, FullWordProcessorStyle) {
             "Cell one\tСі\n"
             "A picture  and an equation .\n");
   ExpectRuns(document, {
-      {0, u"Word’s sample", {.Face = "Calibri", .HalfPoints = 32, .Bold = true}},
+      {0, u"Word’s sample", {.Face = "Calibri", .HalfPoints = 32, .Style = {.Bold = true}}},
       {1, u"the site",
-       {.Face = "Calibri", .HalfPoints = 22, .Colour = TRgb{0, 0, 255}, .Underline = true}},
+       {.Face = "Calibri",
+        .HalfPoints = 22,
+        .Colour = TRgb{0, 0, 255},
+        .Style = {.Underline = true}}},
       {1, u"navy", {.Face = "Calibri", .HalfPoints = 22, .Colour = kNavy}},
-      {1, u"red italic", {.Face = "Calibri", .HalfPoints = 22, .Colour = kRed, .Italic = true}},
+      {1, u"red italic",
+       {.Face = "Calibri", .HalfPoints = 22, .Colour = kRed, .Style = {.Italic = true}}},
       {4, u"\tСі", {.Face = "Calibri Cyr", .HalfPoints = 22}},
   });
   ExpectParagraphs(document, {C, L, L, L, L, J}, {false, false, true, true, false, false});
@@ -147,11 +151,11 @@ TEST(RtfFixturesTest, FullWordProcessorStyle) {
 
 TEST(RtfFixturesTest, SearchPageAsTheProgramWritesIt) {
   TCharFormat text{.Face = "Liberation Serif", .HalfPoints = 28, .Colour = TRgb{0, 0, 0},
-                   .Bold = true};
+                   .Style = {.Bold = true}};
   auto coloured = [&](TRgb colour, bool italic = false) {
     TCharFormat format = text;
     format.Colour = colour;
-    format.Italic = italic;
+    format.Style.Italic = italic;
     return format;
   };
   TRichDocument expected{{

@@ -37,10 +37,10 @@ std::vector<TRun> RunsOf(const std::string& body) {
 }
 
 TEST(RtfReaderFormatTest, StyleWordsAndTheirOffForms) {
-  auto bold = With(Arial(), [](TCharFormat& f) { f.Bold = true; });
-  auto italic = With(Arial(), [](TCharFormat& f) { f.Italic = true; });
-  auto underline = With(Arial(), [](TCharFormat& f) { f.Underline = true; });
-  auto strike = With(Arial(), [](TCharFormat& f) { f.Strikeout = true; });
+  auto bold = With(Arial(), [](TCharFormat& f) { f.Style.Bold = true; });
+  auto italic = With(Arial(), [](TCharFormat& f) { f.Style.Italic = true; });
+  auto underline = With(Arial(), [](TCharFormat& f) { f.Style.Underline = true; });
+  auto strike = With(Arial(), [](TCharFormat& f) { f.Style.Strikeout = true; });
   std::vector<TRun> expected{{u"a", Arial()},     {u"b", bold},      {u"c", Arial()},
                              {u"d", italic},      {u"e", Arial()},   {u"f", underline},
                              {u"g", Arial()},     {u"h", underline}, {u"i", Arial()},
@@ -60,8 +60,8 @@ TEST(RtfReaderFormatTest, FontsColoursAndPlain) {
 }
 
 TEST(RtfReaderFormatTest, GroupsRestoreTheFormat) {
-  auto bold = With(Arial(24), [](TCharFormat& f) { f.Bold = true; });
-  auto boldItalic = With(bold, [](TCharFormat& f) { f.Italic = true; });
+  auto bold = With(Arial(24), [](TCharFormat& f) { f.Style.Bold = true; });
+  auto boldItalic = With(bold, [](TCharFormat& f) { f.Style.Italic = true; });
   std::vector<TRun> expected{{u"a", bold}, {u"b", boldItalic}, {u"c", bold}, {u"d", Arial(24)}};
   EXPECT_EQ(RunsOf("{\\b a{\\i b}c}d"), expected);
 }
@@ -148,7 +148,7 @@ TEST(RtfReaderFormatTest, BulletsOfEitherForm) {
 }
 
 TEST(RtfReaderFormatTest, TheMarkHasTheFormatInForceAtIt) {
-  TCharFormat bold{.Bold = true};
+  TCharFormat bold{.Style = {.Bold = true}};
   TRichDocument expected{{Paragraph({{u"a", bold}}, {}), Paragraph({{u"b", bold}}, bold),
                           Paragraph({}, bold), Paragraph({{u"c", {}}}, {})}};
   EXPECT_EQ(ReadRtf("{\\rtf1{\\b a}\\par\\b b\\par\\par\\b0 c}"), expected);

@@ -18,12 +18,12 @@ inline TCharFormat FaceFormat(std::string face, int32_t halfPoints = 24) {
 inline TRichDocument EveryAttribute() {
   const TRgb navy{0, 0, 128};
   TCharFormat serif = FaceFormat("Liberation Serif");
-  TCharFormat navyBold{.Face = "Liberation Serif", .Colour = navy, .Bold = true};
+  TCharFormat navyBold{.Face = "Liberation Serif", .Colour = navy, .Style = {.Bold = true}};
   TCharFormat all{.Face = "DejaVu Sans Mono", .HalfPoints = 21, .Colour = TRgb{0, 0, 0},
-                  .Bold = true, .Italic = true, .Underline = true, .Strikeout = true};
-  TCharFormat italic{.Face = "Liberation Serif", .Italic = true};
-  TCharFormat underline{.Face = "Liberation Serif", .Underline = true};
-  TCharFormat strike{.Face = "Liberation Serif", .Strikeout = true};
+                  .Style = {.Bold = true, .Italic = true, .Underline = true, .Strikeout = true}};
+  TCharFormat italic{.Face = "Liberation Serif", .Style = {.Italic = true}};
+  TCharFormat underline{.Face = "Liberation Serif", .Style = {.Underline = true}};
+  TCharFormat strike{.Face = "Liberation Serif", .Style = {.Strikeout = true}};
   TCharFormat large{.Face = "Liberation Sans", .HalfPoints = 72, .Colour = TRgb{255, 255, 255}};
   TCharFormat small{.Face = "Liberation Sans", .HalfPoints = 12, .Colour = TRgb{0, 128, 0}};
   TCharFormat red{.Face = "DejaVu Serif", .HalfPoints = 40, .Colour = TRgb{255, 0, 0}};
