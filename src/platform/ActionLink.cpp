@@ -6,10 +6,12 @@ namespace solvane {
 
 namespace {
 
+// The item keeps its action, so that a caption set later can show the
+// action's shortcut.
 constexpr char kLinkedAction[] = "linkedAction";
 
-// A tool button's visibility belongs to its place in the tool bar and its
-// hint is shorter than the action's, so only menu items follow those.
+// A tool button's visibility belongs to its place in the tool bar and it has
+// a hint of its own, so only menu items follow those of the action.
 template <typename Client>
 void FollowStates(Client* client, QAction* action) {
   auto follow = [client, action] {
