@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "library/Language.h"
-#include "platform/QtText.h"
+#include "app/ProgramName.h"
+#include "platform/FormControls.h"
 
 namespace solvane {
 
@@ -32,10 +32,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setFixedSize(32, 32);
   ProgramIcon->setPixmap(QIcon(":/icons/solvane.svg").pixmap(32, 32));
   Label1 = LabelAt(this, "Label1", 73, 30);
-  Label1->setText("The Solvane Zedaz Idazo");
   LabelVersion = LabelAt(this, "LabelVersion", 73, 56);
   LabelCopyright = LabelAt(this, "LabelCopyright", 73, 106);
-  OKButton = new QPushButton("OK", this);
+  OKButton = new QPushButton(this);
   OKButton->setObjectName("OKButton");
   OKButton->setGeometry(107, 136, 75, 25);
   OKButton->setDefault(true);
@@ -47,11 +46,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 void TAboutBox::FormCreate() { ApplyLanguage(); }
 
 void TAboutBox::ApplyLanguage() {
-  setWindowTitle(ToQString(PickLang(" About", " О программе")));
-  LabelVersion->setText(
-      ToQString(PickLang("Version 0.07 ( January 2007 )", "Версия 0.07 ( Январь 2007 )")));
+  setWindowTitle(Pick(" About", " О программе"));
+  Label1->setText(Pick(ProgramName, ProgramName));
+  LabelVersion->setText(Pick("Version 0.07 ( January 2007 )", "Версия 0.07 ( Январь 2007 )"));
   LabelCopyright->setText(
-      ToQString(PickLang("Copyright \u00A9 2026 The Solvane team", "\u00A9 2026 Команда Солване")));
+      Pick("Copyright \u00A9 2026 The Solvane team", "\u00A9 2026 Команда Солване"));
+  OKButton->setText(Pick("OK", "OK"));
   for (QLabel* label : {Label1, LabelVersion, LabelCopyright}) label->adjustSize();
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/MainForm.h"
+#include "app/ProgramName.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/Titles.h"
@@ -64,7 +65,7 @@ void TMainForm::ShowCurrentModule() {
   QFont titles = ListBoxBook->font();
   titles.setPointSize(bible.DefaultTitles ? kEnglishTitlesSize : std::max(bible.TitlesSize, 1));
   ListBoxBook->setFont(titles);
-  setWindowTitle(ToQString(bible.Name) + " - The Solvane Zedaz Idazo");
+  setWindowTitle(ToQString(bible.Name + " - ") + ToQString(ProgramName));
   StatusPanels[3]->setText(" " + ToQString(bible.Copyright));
 }
 

@@ -12,11 +12,12 @@ namespace solvane {
 
 namespace {
 
-QAction* NewAction(QMainWindow* owner, const char* name, const char* caption, const char* hint,
-                   const QKeySequence& shortcut = {}, const char* icon = nullptr) {
-  auto* action = new QAction(QString::fromUtf8(caption), owner);
+// An action with its shortcut and image; its caption and hint are rows of the
+// language table.
+QAction* NewAction(QMainWindow* owner, const char* name, const QKeySequence& shortcut = {},
+                   const char* icon = nullptr) {
+  auto* action = new QAction(owner);
   action->setObjectName(name);
-  action->setStatusTip(QString::fromUtf8(hint));
   action->setShortcut(shortcut);
   if (icon) action->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
   // Window-wide, so the shortcuts work from every control of the window.
@@ -27,30 +28,20 @@ QAction* NewAction(QMainWindow* owner, const char* name, const char* caption, co
 }  // namespace
 
 void TMainForm::CreateActions() {
-  FileNewCmd =
-      NewAction(this, "FileNewCmd", "&New", "Create a new file", Qt::CTRL | Qt::Key_N, "new");
-  FileOpenCmd = NewAction(this, "FileOpenCmd", "&Open...", "Open an existing file",
-                          Qt::CTRL | Qt::Key_O, "open");
-  FileSaveCmd =
-      NewAction(this, "FileSaveCmd", "&Save", "Save current file", Qt::CTRL | Qt::Key_S, "save");
-  FilePrintCmd = NewAction(this, "FilePrintCmd", "&Print", "Print current file",
-                           Qt::CTRL | Qt::Key_P, "print");
-  FileExitCmd =
-      NewAction(this, "FileExitCmd", "E&xit", "Exit this application", Qt::ALT | Qt::Key_X);
-  FileSaveAsCmd =
-      NewAction(this, "FileSaveAsCmd", "Save &As...", "Save current file under a new name");
-  EditUndoCmd =
-      NewAction(this, "EditUndoCmd", "&Undo", "Undo the last action", Qt::CTRL | Qt::Key_Z, "undo");
-  EditCutCmd =
-      NewAction(this, "EditCutCmd", "Cu&t", "Delete selected item", Qt::CTRL | Qt::Key_X, "cut");
-  EditCopyCmd = NewAction(this, "EditCopyCmd", "&Copy", "Copy selected item to clipboard",
-                          Qt::CTRL | Qt::Key_C, "copy");
-  EditPasteCmd = NewAction(this, "EditPasteCmd", "&Paste", "Paste contents of clipboard",
-                           Qt::CTRL | Qt::Key_V, "paste");
-  EditFontCmd = NewAction(this, "EditFontCmd", "&Font...", "");
-  EditDelCmd = NewAction(this, "EditDelCmd", "Clear", "Delete selected item");
-  SearchCmd = NewAction(this, "SearchCmd", "Search...", "Search", Qt::CTRL | Qt::Key_F, "search");
-  SpecialCmd = NewAction(this, "SpecialCmd", "Copy Special", "");
+  FileNewCmd = NewAction(this, "FileNewCmd", Qt::CTRL | Qt::Key_N, "new");
+  FileOpenCmd = NewAction(this, "FileOpenCmd", Qt::CTRL | Qt::Key_O, "open");
+  FileSaveCmd = NewAction(this, "FileSaveCmd", Qt::CTRL | Qt::Key_S, "save");
+  FilePrintCmd = NewAction(this, "FilePrintCmd", Qt::CTRL | Qt::Key_P, "print");
+  FileExitCmd = NewAction(this, "FileExitCmd", Qt::ALT | Qt::Key_X);
+  FileSaveAsCmd = NewAction(this, "FileSaveAsCmd");
+  EditUndoCmd = NewAction(this, "EditUndoCmd", Qt::CTRL | Qt::Key_Z, "undo");
+  EditCutCmd = NewAction(this, "EditCutCmd", Qt::CTRL | Qt::Key_X, "cut");
+  EditCopyCmd = NewAction(this, "EditCopyCmd", Qt::CTRL | Qt::Key_C, "copy");
+  EditPasteCmd = NewAction(this, "EditPasteCmd", Qt::CTRL | Qt::Key_V, "paste");
+  EditFontCmd = NewAction(this, "EditFontCmd");
+  EditDelCmd = NewAction(this, "EditDelCmd");
+  SearchCmd = NewAction(this, "SearchCmd", Qt::CTRL | Qt::Key_F, "search");
+  SpecialCmd = NewAction(this, "SpecialCmd");
 }
 
 void TMainForm::HookActions() {

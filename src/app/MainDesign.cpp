@@ -143,15 +143,13 @@ void TMainForm::CreatePages() {
   TabSheetSearch = Named(new QWidget(PageControl), "TabSheetSearch");
   TabSheetCompare = Named(new QWidget(PageControl), "TabSheetCompare");
   TabSheetNotes = Named(new QWidget(PageControl), "TabSheetNotes");
-  PageControl->addTab(TabSheetBible, "Bible");
-  PageControl->addTab(TabSheetSearch, "Search");
-  PageControl->addTab(TabSheetCompare, "Compare");
-  PageControl->addTab(TabSheetNotes, "Notes");
+  // The tabs take their captions from the language table.
   for (QWidget* sheet : {TabSheetBible, TabSheetSearch, TabSheetCompare, TabSheetNotes}) {
+    PageControl->addTab(sheet, QString());
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  StaticTextLoading = Named(new QLabel("Loading...", TabSheetCompare), "StaticTextLoading");
+  StaticTextLoading = Named(new QLabel(TabSheetCompare), "StaticTextLoading");
   StaticTextLoading->setGeometry(8, 0, 67, 24);
   StaticTextLoading->hide();
 }

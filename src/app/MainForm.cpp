@@ -13,10 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ProgramName.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
 #include "platform/Application.h"
+#include "platform/QtText.h"
 #include "platform/SystemFacts.h"
 #include "view/SuperRichEdit.h"
 
@@ -24,7 +26,6 @@ namespace solvane {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MainForm");
-  setWindowTitle("The Solvane Zedaz Idazo");
   setWindowIcon(QIcon(":/icons/solvane.svg"));
   CreateActions();
   CreateToolBar();
@@ -61,6 +62,8 @@ void TMainForm::FormCreate() {
   // Notes formatting: the format bar shows the empty notes.
   RichEditNotesSelectionChange();
   LoadAppSettings();
+  // The menus have their captions before the Bible menu measures the bar.
+  ApplyLanguage();
   BuildBibleMenu();
   if (!UnicodePlatform) BuildEncodingMenu();
   miCharset->menuAction()->setVisible(!UnicodePlatform);
@@ -71,7 +74,6 @@ void TMainForm::FormCreate() {
   // The format bar shows the font new notes are typed in.
   FontName->setCurrentText(QString::fromStdString(DefaultBibleFont.Name));
   FontSize->setText(QString::number(DefaultBibleFont.Size));
-  ApplyLanguage();
   EnableFormatControls();
 }
 
@@ -128,6 +130,8 @@ void TMainForm::DisableWithoutModules() {
   ToolButtonCompare->setEnabled(false);
   GroupBox->setEnabled(false);
   SpecialCmd->setVisible(false);
+  // The title names the module shown, so it is set where the module changes.
+  setWindowTitle(ToQString(ProgramName));
   ShowWelcome();
 }
 

@@ -193,6 +193,7 @@ class TMainForm : public QMainWindow {
   int PanelWidthInLimits(int width, int windowWidth) const;
   void FormPaint();
   void CreateActions();
+  void ApplyActionTexts();
   void HookActions();
   void HookMenus();
   void CreateToolBar();

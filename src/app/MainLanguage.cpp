@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -10,10 +11,12 @@
 #include <QToolButton>
 
 #include "app/AboutBox.h"
+#include "app/HelpLinks.h"
 #include "app/MainForm.h"
 #include "compare/CompareForm.h"
 #include "library/Language.h"
 #include "options/BibleOptionsForm.h"
+#include "platform/ActionLink.h"
 #include "platform/FormControls.h"
 #include "platform/ListBox.h"
 #include "platform/QtText.h"
@@ -29,15 +32,18 @@ void Caption(QMenu* menu, std::string_view english, std::string_view russian) {
   menu->setTitle(Pick(english, russian));
 }
 
-// A menu item keeps the shortcut shown after its caption.
+// A menu item bound to an action shows the action's shortcut after its
+// caption.
 void Caption(QAction* item, std::string_view english, std::string_view russian) {
-  QString text = item->text();
-  qsizetype tab = text.indexOf('\t');
-  item->setText(Pick(english, russian) + (tab < 0 ? QString() : text.mid(tab)));
+  item->setText(CaptionWithShortcut(Pick(english, russian), LinkedAction(item)));
 }
 
 void Caption(QRadioButton* button, std::string_view english, std::string_view russian) {
   button->setText(Pick(english, russian));
+}
+
+void Caption(QLabel* label, std::string_view english, std::string_view russian) {
+  label->setText(Pick(english, russian));
 }
 
 void TabCaption(QTabWidget* pages, int index, std::string_view english, std::string_view russian) {
@@ -52,9 +58,15 @@ void Hint(QWidget* control, std::string_view english, std::string_view russian) 
   control->setAccessibleName(hint);
 }
 
+// What the status bar shows for a menu item or an action.
+void Hint(QAction* item, std::string_view english, std::string_view russian) {
+  item->setStatusTip(Pick(english, russian));
+}
+
 }  // namespace
 
 void TMainForm::ApplyLanguage() {
+  ApplyActionTexts();
   Caption(miTools, "&Tools", "Сервис");
   Caption(miEdit, "&Edit", "Правка");
   Caption(miBibles, "&Bible", "Библия");
@@ -67,6 +79,9 @@ void TMainForm::ApplyLanguage() {
   Caption(miBibleOptions, "Bible Options", "Настройки");
   Caption(miCharset, "Encoding", "Кодировка");
   Caption(miInterface, "Interface", "Интерфейс");
+  // Each language is named in English in either language.
+  Caption(miEnglish, "English", "English");
+  Caption(miRussian, "Russian", "Russian");
   Caption(miExit, "E&xit", "Выход");
   Caption(miUndo, "&Undo", "Отменить");
   Caption(miCut, "Cu&t", "Вырезать");
@@ -94,6 +109,7 @@ void TMainForm::ApplyLanguage() {
   TabCaption(PageControl, 1, "Search", "Поиск");
   TabCaption(PageControl, 2, "Compare", "Сравнение");
   TabCaption(PageControl, 3, "Notes", "Блокнот");
+  Caption(StaticTextLoading, "Loading...", "Loading...");
   Hint(ToolButtonNew, "Create", "Создать");
   Hint(ToolButtonOpen, "Open", "Открыть");
   Hint(ToolButtonSave, "Save", "Сохранить");
@@ -114,7 +130,45 @@ void TMainForm::ApplyLanguage() {
   Hint(CenterAlign, "Center", "По центру");
   Hint(RightAlign, "Align Right", "По правому краю");
   Hint(ToolButtonBullets, "Bullets", "Маркеры");
+  // The Help items' hints are in English in either language; three of them
+  // name the pages they open.
+  Hint(miSBPage, ProjectPageHint(), ProjectPageHint());
+  Hint(miDownloadPage, DownloadPageHint(), DownloadPageHint());
+  Hint(miHome, HomePageHint(), HomePageHint());
+  Hint(miHelpAbout, " Show program information", " Show program information");
   ApplyAccessibleNames();
+}
+
+// The actions speak English in either language. Their captions show
+// nowhere; their hints are what the menu items bound to them show in the
+// status bar.
+void TMainForm::ApplyActionTexts() {
+  Caption(FileNewCmd, "&New", "&New");
+  Hint(FileNewCmd, "Create a new file", "Create a new file");
+  Caption(FileOpenCmd, "&Open...", "&Open...");
+  Hint(FileOpenCmd, "Open an existing file", "Open an existing file");
+  Caption(FileSaveCmd, "&Save", "&Save");
+  Hint(FileSaveCmd, "Save current file", "Save current file");
+  Caption(FilePrintCmd, "&Print", "&Print");
+  Hint(FilePrintCmd, "Print current file", "Print current file");
+  Caption(FileExitCmd, "E&xit", "E&xit");
+  Hint(FileExitCmd, "Exit this application", "Exit this application");
+  Caption(FileSaveAsCmd, "Save &As...", "Save &As...");
+  Hint(FileSaveAsCmd, "Save current file under a new name", "Save current file under a new name");
+  Caption(EditUndoCmd, "&Undo", "&Undo");
+  Hint(EditUndoCmd, "Undo the last action", "Undo the last action");
+  Caption(EditCutCmd, "Cu&t", "Cu&t");
+  Hint(EditCutCmd, "Delete selected item", "Delete selected item");
+  Caption(EditCopyCmd, "&Copy", "&Copy");
+  Hint(EditCopyCmd, "Copy selected item to clipboard", "Copy selected item to clipboard");
+  Caption(EditPasteCmd, "&Paste", "&Paste");
+  Hint(EditPasteCmd, "Paste contents of clipboard", "Paste contents of clipboard");
+  Caption(EditFontCmd, "&Font...", "&Font...");
+  Caption(EditDelCmd, "Clear", "Clear");
+  Hint(EditDelCmd, "Delete selected item", "Delete selected item");
+  Caption(SearchCmd, "Search...", "Search...");
+  Hint(SearchCmd, "Search", "Search");
+  Caption(SpecialCmd, "Copy Special", "Copy Special");
 }
 
 // Controls without a caption of their own are announced by what they hold.

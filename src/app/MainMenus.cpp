@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/HelpLinks.h"
 #include "app/MainForm.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
@@ -12,25 +11,24 @@ namespace solvane {
 
 namespace {
 
-QMenu* NewMenu(QWidget* parent, const char* name, const char* caption) {
-  auto* menu = new QMenu(QString::fromUtf8(caption), parent);
+// Menus and items are created without texts: the language table gives
+// them their captions and hints.
+QMenu* NewMenu(QWidget* parent, const char* name) {
+  auto* menu = new QMenu(parent);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
   return menu;
 }
 
-QAction* NewItem(QMenu* menu, const char* name, const char* caption, const char* hint = "") {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+QAction* NewItem(QMenu* menu, const char* name) {
+  QAction* item = menu->addAction(QString());
   item->setObjectName(name);
-  item->setStatusTip(QString::fromUtf8(hint));
   return item;
 }
 
-// An item that shows an action: the action's caption, hint and shortcut.
+// An item that shows an action: its hint and its shortcut.
 QAction* LinkedItem(QMenu* menu, const char* name, QAction* action) {
-  QAction* item = NewItem(menu, name, "");
-  item->setText(CaptionWithShortcut(action->text(), action));
-  item->setStatusTip(action->statusTip());
+  QAction* item = NewItem(menu, name);
   LinkToAction(item, action);
   return item;
 }
@@ -48,42 +46,42 @@ void TMainForm::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu");
 
-  miTools = NewMenu(this, "miTools", "&Tools");
+  miTools = NewMenu(this, "miTools");
   miSearch = LinkedItem(miTools, "miSearch", SearchCmd);
-  miCompare = NewItem(miTools, "miCompare", "Compare...");
+  miCompare = NewItem(miTools, "miCompare");
   miPrint = LinkedItem(miTools, "miPrint", FilePrintCmd);
   miTools->addSeparator();
-  miDefaultFont = NewItem(miTools, "miDefaultFont", "Default Font");
-  miBibleOptions = NewItem(miTools, "miBibleOptions", "Bible Options");
-  miCharset = NewMenu(miTools, "miCharset", "Encoding");
+  miDefaultFont = NewItem(miTools, "miDefaultFont");
+  miBibleOptions = NewItem(miTools, "miBibleOptions");
+  miCharset = NewMenu(miTools, "miCharset");
   miTools->addMenu(miCharset);
-  miInterface = NewMenu(miTools, "miInterface", "Interface");
+  miInterface = NewMenu(miTools, "miInterface");
   miTools->addMenu(miInterface);
-  miEnglish = NewItem(miInterface, "miEnglish", "English");
-  miRussian = NewItem(miInterface, "miRussian", "Russian");
+  miEnglish = NewItem(miInterface, "miEnglish");
+  miRussian = NewItem(miInterface, "miRussian");
   miEnglish->setCheckable(true);
   miRussian->setCheckable(true);
   miTools->addSeparator();
   miExit = LinkedItem(miTools, "miExit", FileExitCmd);
   bar->addMenu(miTools);
 
-  miEdit = NewMenu(this, "miEdit", "&Edit");
+  miEdit = NewMenu(this, "miEdit");
   miUndo = LinkedItem(miEdit, "miUndo", EditUndoCmd);
   miEdit->addSeparator();
   miCut = LinkedItem(miEdit, "miCut", EditCutCmd);
   miCopy = LinkedItem(miEdit, "miCopy", EditCopyCmd);
   miPaste = LinkedItem(miEdit, "miPaste", EditPasteCmd);
   miClear = LinkedItem(miEdit, "miClear", EditDelCmd);
-  miSelectAll = NewItem(miEdit, "miSelectAll", "Select All");
+  miSelectAll = NewItem(miEdit, "miSelectAll");
   miSelectAll->setShortcut(Qt::CTRL | Qt::Key_A);
   miEdit->addSeparator();
   miSpecial = LinkedItem(miEdit, "miSpecial", SpecialCmd);
   bar->addMenu(miEdit);
 
-  miBibles = NewMenu(this, "miBibles", "&Bible");
+  miBibles = NewMenu(this, "miBibles");
   bar->addMenu(miBibles);
 
-  miNotes = NewMenu(this, "miNotes", "&Notes");
+  miNotes = NewMenu(this, "miNotes");
   miNoteNew = LinkedItem(miNotes, "miNoteNew", FileNewCmd);
   miNoteOpen = LinkedItem(miNotes, "miNoteOpen", FileOpenCmd);
   miNoteSave = LinkedItem(miNotes, "miNoteSave", FileSaveCmd);
@@ -91,15 +89,15 @@ void TMainForm::CreateMenus() {
   miNotes->addSeparator();
   bar->addMenu(miNotes);
 
-  miHelp = NewMenu(this, "miHelp", "&Help");
-  miSBPage = NewItem(miHelp, "miSBPage", "The Solvane Bible Page", ProjectPageHint().c_str());
-  miDownloadPage = NewItem(miHelp, "miDownloadPage", "Bible Downloads", DownloadPageHint().c_str());
-  miHome = NewItem(miHelp, "miHome", "Home page", HomePageHint().c_str());
+  miHelp = NewMenu(this, "miHelp");
+  miSBPage = NewItem(miHelp, "miSBPage");
+  miDownloadPage = NewItem(miHelp, "miDownloadPage");
+  miHome = NewItem(miHelp, "miHome");
   miHelp->addSeparator();
-  miHelpAbout = NewItem(miHelp, "miHelpAbout", "&About...", " Show program information");
+  miHelpAbout = NewItem(miHelp, "miHelpAbout");
   bar->addMenu(miHelp);
 
-  PopupMenu = NewMenu(this, "PopupMenu", "");
+  PopupMenu = NewMenu(this, "PopupMenu");
   pmCut = ImagedItem(PopupMenu, "pmCut", EditCutCmd);
   pmCopy = ImagedItem(PopupMenu, "pmCopy", EditCopyCmd);
   pmPaste = ImagedItem(PopupMenu, "pmPaste", EditPasteCmd);

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "library/Language.h"
 #include "library/Shelf.h"
+#include "platform/FormControls.h"
 #include "platform/QtText.h"
 
 namespace solvane {
@@ -17,7 +17,7 @@ TCompareForm::TCompareForm(QWidget* parent) : QDialog(parent) {
   CheckListBox = new QListWidget(this);
   CheckListBox->setObjectName("CheckListBox");
   CheckListBox->setGeometry(8, 8, 321, 165);
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(this);
   OKBtn->setObjectName("OKBtn");
   OKBtn->setGeometry(88, 184, 74, 25);
   OKBtn->setDefault(true);
@@ -59,8 +59,9 @@ void TCompareForm::OKBtnClick() {
 }
 
 void TCompareForm::ApplyLanguage() {
-  setWindowTitle(ToQString(PickLang(" Compare Options", " Сравнение")));
-  CancelBtn->setText(ToQString(PickLang("Cancel", "Отмена")));
+  setWindowTitle(Pick(" Compare Options", " Сравнение"));
+  OKBtn->setText(Pick("OK", "OK"));
+  CancelBtn->setText(Pick("Cancel", "Отмена"));
 }
 
 }  // namespace solvane

@@ -108,7 +108,7 @@ void TFormBibleOptions::CreateTitlesGroup() {
 // is not a number: what was stored before that stays, and the window still
 // refreshes. Escape closes it as Cancel, which QDialog does of itself.
 void TFormBibleOptions::CreateButtons() {
-  OKBtn = Placed(new QPushButton("OK", this), "OKBtn", {40, 204, 75, 25});
+  OKBtn = Placed(new QPushButton(this), "OKBtn", {40, 204, 75, 25});
   OKBtn->setDefault(true);
   CancelBtn = Placed(new QPushButton(this), "CancelBtn", {128, 204, 75, 25});
   connect(OKBtn, &QPushButton::clicked, this, [this] {
@@ -137,6 +137,7 @@ void TFormBibleOptions::ApplyLanguage() {
   LabelSizeT->setText(Pick("Size :", "Размер :"));
   LabelTitles->setText(Pick("Language :", "Язык :"));
   CheckBoxRightToLeft->setText(Pick("Right-to-left language", "С права на лево"));
+  OKBtn->setText(Pick("OK", "OK"));
   CancelBtn->setText(Pick("Cancel", "Отмена"));
 }
 

@@ -6,13 +6,12 @@
 
 namespace solvane {
 
-TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
-    : QGroupBox(parent), buttons_(this) {
+TRadioGroup::TRadioGroup(int count, QWidget* parent) : QGroupBox(parent), buttons_(this) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 2, 4, 4);
   layout->setSpacing(0);
-  for (int index = 0; index < items.size(); ++index) {
-    auto* button = new QRadioButton(items[index], this);
+  for (int index = 0; index < count; ++index) {
+    auto* button = new QRadioButton(this);
     buttons_.addButton(button, index);
     layout->addWidget(button);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A captioned group of radio buttons, one of which is chosen, addressed by
-// index: its items can be renamed in place and keep the choice.
+// index. Its items are created without texts and named in place, keeping
+// the choice.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -10,7 +11,7 @@ namespace solvane {
 
 class TRadioGroup : public QGroupBox {
  public:
-  TRadioGroup(const QStringList& items, QWidget* parent);
+  TRadioGroup(int count, QWidget* parent);
 
   int ItemIndex() const { return buttons_.checkedId(); }
   void SetItemIndex(int index);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
 
 #include "library/ActiveVerse.h"
 #include "library/CodePage.h"
@@ -45,13 +46,13 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
   setFixedSize(336, 250);
   Edit = Placed(new QLineEdit(this), "Edit", {8, 8, 320, 24});
   RadioGroupType =
-      Placed(new TRadioGroup(Texts(kTypeTexts), this), "RadioGroupType", {8, 41, 152, 89});
+      Placed(new TRadioGroup(std::size(kTypeTexts), this), "RadioGroupType", {8, 41, 152, 89});
   RadioGroupType->SetItemIndex(1);
   GroupBoxOption = Placed(new QGroupBox(this), "GroupBoxOption", {8, 137, 152, 65});
   CheckBoxWhole = Placed(new QCheckBox(GroupBoxOption), "CheckBoxWhole", {8, 20, 140, 19});
   CheckBoxCase = Placed(new QCheckBox(GroupBoxOption), "CheckBoxCase", {8, 41, 140, 19});
   RadioGroupRange =
-      Placed(new TRadioGroup(Texts(kRangeTexts), this), "RadioGroupRange", {168, 41, 160, 161});
+      Placed(new TRadioGroup(std::size(kRangeTexts), this), "RadioGroupRange", {168, 41, 160, 161});
   RadioGroupRange->SetItemIndex(0);
   OKButton = Placed(new QPushButton(this), "OKButton", {127, 214, 82, 27});
   OKButton->setDefault(true);

@@ -1,10 +1,16 @@
 // The main window's texts in both languages, and the switch between them.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <map>
+#include <string>
 
 #include "WindowTest.h"
 #include "app/AboutBox.h"
@@ -35,6 +41,8 @@ const TText kCaptions[] = {
     {"miBibleOptions", "Bible Options", "Настройки"},
     {"miCharset", "Encoding", "Кодировка"},
     {"miInterface", "Interface", "Интерфейс"},
+    {"miEnglish", "English", "English"},
+    {"miRussian", "Russian", "Russian"},
     {"miExit", "E&xit", "Выход"},
     {"miUndo", "&Undo", "Отменить"},
     {"miCut", "Cu&t", "Вырезать"},
@@ -58,6 +66,47 @@ const TText kCaptions[] = {
     {"RadioButtonOT", "OT", "ВЗ"},
     {"RadioButtonNT", "NT", "НЗ"},
     {"RadioButtonALL", "All", "Все"},
+    {"StaticTextLoading", "Loading...", "Loading..."},
+};
+
+// What the status bar shows for a menu item: in English in either language.
+const TText kStatusTips[] = {
+    {"miSearch", "Search", "Search"},
+    {"miPrint", "Print current file", "Print current file"},
+    {"miExit", "Exit this application", "Exit this application"},
+    {"miUndo", "Undo the last action", "Undo the last action"},
+    {"miCut", "Delete selected item", "Delete selected item"},
+    {"miCopy", "Copy selected item to clipboard", "Copy selected item to clipboard"},
+    {"miPaste", "Paste contents of clipboard", "Paste contents of clipboard"},
+    {"miClear", "Delete selected item", "Delete selected item"},
+    {"miNoteNew", "Create a new file", "Create a new file"},
+    {"miNoteOpen", "Open an existing file", "Open an existing file"},
+    {"miNoteSave", "Save current file", "Save current file"},
+    {"miNoteSaveAs", "Save current file under a new name", "Save current file under a new name"},
+    {"miSBPage", " https://solvane.example.org/", " https://solvane.example.org/"},
+    {"miDownloadPage", " https://solvane.example.org/zips", " https://solvane.example.org/zips"},
+    {"miHome", " https://makers.example.org/", " https://makers.example.org/"},
+    {"miHelpAbout", " Show program information", " Show program information"},
+    {"pmCut", "Delete selected item", "Delete selected item"},
+    {"pmCopy", "Copy selected item to clipboard", "Copy selected item to clipboard"},
+    {"pmPaste", "Paste contents of clipboard", "Paste contents of clipboard"},
+};
+
+// Whole item texts: the shortcut of the item's action after a tab.
+const TText kItemTexts[] = {
+    {"miSearch", "&Search...\tCtrl+F", "Поиск\tCtrl+F"},
+    {"miPrint", "&Print\tCtrl+P", "Печать\tCtrl+P"},
+    {"miExit", "E&xit\tAlt+X", "Выход\tAlt+X"},
+    {"miUndo", "&Undo\tCtrl+Z", "Отменить\tCtrl+Z"},
+    {"miCut", "Cu&t\tCtrl+X", "Вырезать\tCtrl+X"},
+    {"miClear", "Clear ", "Очистить"},
+    {"miSelectAll", "Select All", "Выделить все"},
+    {"miSpecial", "Copy Special", "Копировать стихи"},
+    {"miNoteNew", "&New\tCtrl+N", "Создать\tCtrl+N"},
+    {"miNoteSaveAs", "Save &As...", "Сохранить как..."},
+    {"miCompare", "&Compare...", "Сравнение"},
+    {"pmCut", "Cut\tCtrl+X", "Вырезать\tCtrl+X"},
+    {"pmPaste", "Paste\tCtrl+V", "Вставить\tCtrl+V"},
 };
 
 const TText kHints[] = {
@@ -94,6 +143,7 @@ class TLanguageTest : public TWindowTest {
   QString Caption(const char* name) {
     if (auto* menu = Windows.MainForm->findChild<QMenu*>(name)) return menu->title();
     if (auto* button = Windows.MainForm->findChild<QRadioButton*>(name)) return button->text();
+    if (auto* label = Windows.MainForm->findChild<QLabel*>(name)) return label->text();
     return Control<QAction>(name).text().section('\t', 0, 0);
   }
 
@@ -111,6 +161,89 @@ class TLanguageTest : public TWindowTest {
     auto& pages = Control<QTabWidget>("PageControl");
     for (const TText& text : kTabs)
       EXPECT_EQ(pages.tabText(std::atoi(text.Control)), pick(text)) << "tab " << text.Control;
+    for (const TText& text : kStatusTips)
+      EXPECT_EQ(Control<QAction>(text.Control).statusTip(), pick(text)) << text.Control;
+    for (const TText& text : kItemTexts)
+      EXPECT_EQ(Control<QAction>(text.Control).text(), pick(text)) << text.Control;
+  }
+};
+
+// Every text of the main window and of the dialogs, its children, by the
+// control and the kind of text: captions and titles, hints, tab texts and
+// accessible names. A caption of blanks only holds room for a check box
+// over a frame, and is no text.
+class TEveryTextTest : public TWindowTest {
+ protected:
+  using TTexts = std::map<std::string, QString>;
+
+  static TTexts EveryText(QObject* root) {
+    TTexts texts;
+    Collect(root, root->objectName().toStdString(), texts);
+    return texts;
+  }
+
+  // Empties every text that EveryText reads.
+  static void Blank(QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+      widget->setWindowTitle({});
+      widget->setToolTip({});
+      widget->setStatusTip({});
+      widget->setAccessibleName({});
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) button->setText({});
+    if (auto* label = qobject_cast<QLabel*>(object)) label->setText({});
+    if (auto* group = qobject_cast<QGroupBox*>(object)) group->setTitle({});
+    if (auto* pages = qobject_cast<QTabWidget*>(object))
+      for (int tab = 0; tab < pages->count(); ++tab) pages->setTabText(tab, {});
+    if (auto* action = qobject_cast<QAction*>(object)) {
+      action->setText({});
+      action->setStatusTip({});
+    }
+    for (QObject* child : object->children()) Blank(child);
+  }
+
+  static void ExpectSame(const TTexts& actual, const TTexts& expected) {
+    for (const auto& [control, text] : expected) {
+      auto found = actual.find(control);
+      EXPECT_EQ(found == actual.end() ? QString("(none)") : found->second, text) << control;
+    }
+    for (const auto& [control, text] : actual)
+      EXPECT_TRUE(expected.count(control)) << control << " shows " << text.toStdString();
+  }
+
+ private:
+  static void Add(TTexts& texts, const std::string& control, const char* kind,
+                  const QString& text) {
+    if (!text.trimmed().isEmpty()) texts[control + " " + kind] = text;
+  }
+
+  static void Collect(QObject* object, const std::string& path, TTexts& texts) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+      Add(texts, path, "title", widget->windowTitle());
+      Add(texts, path, "tool tip", widget->toolTip());
+      Add(texts, path, "status tip", widget->statusTip());
+      Add(texts, path, "accessible name", widget->accessibleName());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+      Add(texts, path, "caption", button->text());
+    if (auto* label = qobject_cast<QLabel*>(object)) Add(texts, path, "caption", label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(object)) Add(texts, path, "title", group->title());
+    if (auto* pages = qobject_cast<QTabWidget*>(object))
+      for (int tab = 0; tab < pages->count(); ++tab)
+        Add(texts, path, ("tab " + std::to_string(tab)).c_str(), pages->tabText(tab));
+    if (auto* action = qobject_cast<QAction*>(object)) {
+      Add(texts, path, "caption", action->text());
+      Add(texts, path, "status tip", action->statusTip());
+    }
+    // The scroll buttons of a tab bar are Qt's own, with Qt's texts.
+    if (qobject_cast<QTabBar*>(object)) return;
+    const QObjectList& children = object->children();
+    for (int index = 0; index < children.size(); ++index) {
+      QObject* child = children[index];
+      std::string name = child->objectName().toStdString();
+      if (name.empty()) name = child->metaObject()->className() + ("#" + std::to_string(index));
+      Collect(child, path + "/" + name, texts);
+    }
   }
 };
 
@@ -146,6 +279,32 @@ TEST_F(TLanguageTest, ShortcutsStayBesideTheCaptionsInEitherLanguage) {
   form.miRussianClick();
   EXPECT_EQ(Control<QAction>("miSearch").text(), "Поиск\tCtrl+F");
   EXPECT_EQ(Control<QAction>("miSelectAll").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+TEST_F(TEveryTextTest, RussianAndBackRestoresEveryTextOfEveryWindow) {
+  AddModule("kjv.txt", "King James", "KJV");
+  TMainForm& form = Start();
+  const TTexts english = EveryText(&form);
+  ASSERT_TRUE(english.count("MainForm/miTools/miTools caption"));
+  ASSERT_TRUE(english.count("MainForm/SearchForm/OKButton caption"));
+  Control<QAction>("miRussian").trigger();
+  const TTexts russian = EveryText(&form);
+  EXPECT_EQ(russian.at("MainForm/miTools/miTools caption"), "Сервис");
+  EXPECT_EQ(russian.at("MainForm/AboutBox title"), " О программе");
+  Control<QAction>("miEnglish").trigger();
+  ExpectSame(EveryText(&form), english);
+}
+
+// A text that a control is given when it is created, and not by its
+// window's language table, is lost here; so is one the table does not know.
+TEST_F(TEveryTextTest, TheLanguageTablesAloneGiveEveryText) {
+  TMainForm& form = Start();
+  TTexts expected = EveryText(&form);
+  // The title names the module shown; it is set where the module changes.
+  ASSERT_EQ(expected.erase("MainForm title"), 1u);
+  Blank(&form);
+  form.ApplyLanguageToAll();
+  ExpectSame(EveryText(&form), expected);
 }
 
 }  // namespace
