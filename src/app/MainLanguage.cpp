@@ -2,10 +2,7 @@
 // switch between the languages.
 
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -13,12 +10,12 @@
 #include "app/MainForm.h"
 #include "compare/CompareForm.h"
 #include "library/Language.h"
+#include "notes/FormatBar.h"
 #include "options/BibleOptionsForm.h"
 #include "platform/FormControls.h"
-#include "platform/ListBox.h"
 #include "platform/QtText.h"
-#include "platform/UpDown.h"
 #include "search/SearchForm.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -36,20 +33,8 @@ void Caption(QAction* item, std::string_view english, std::string_view russian) 
   item->setText(Pick(english, russian) + (tab < 0 ? QString() : text.mid(tab)));
 }
 
-void Caption(QRadioButton* button, std::string_view english, std::string_view russian) {
-  button->setText(Pick(english, russian));
-}
-
 void TabCaption(QTabWidget* pages, int index, std::string_view english, std::string_view russian) {
   pages->setTabText(index, Pick(english, russian));
-}
-
-// An icon-only control is announced by its hint.
-void Hint(QWidget* control, std::string_view english, std::string_view russian) {
-  QString hint = Pick(english, russian);
-  control->setToolTip(hint);
-  control->setStatusTip(hint);
-  control->setAccessibleName(hint);
 }
 
 }  // namespace
@@ -87,9 +72,7 @@ void TMainForm::ApplyLanguage() {
   Caption(pmCopy, "Copy", "Копировать");
   Caption(pmPaste, "Paste", "Вставить");
   Caption(pmSpecial, "Copy Special", "Копировать стихи");
-  Caption(RadioButtonOT, "OT", "ВЗ");
-  Caption(RadioButtonNT, "NT", "НЗ");
-  Caption(RadioButtonALL, "All", "Все");
+  PanelLeft->ApplyLanguage();
   TabCaption(PageControl, 0, "Bible", "Библия");
   TabCaption(PageControl, 1, "Search", "Поиск");
   TabCaption(PageControl, 2, "Compare", "Сравнение");
@@ -105,23 +88,12 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonUndo, "Undo", "Отменить");
   Hint(ToolButtonCompare, "Compare Options", "Сравнение");
   Hint(ToolButtonOptions, "Bible Options", "Настройки");
-  Hint(FontName, "Font name", "Шрифт");
-  Hint(FontSize, "Font size", "Размер");
-  Hint(ToolButtonBold, "Bold", "Полужирный");
-  Hint(ToolButtonItalic, "Italic", "Курсив");
-  Hint(ToolButtonUnderline, "Underline", "Подчеркнутый");
-  Hint(LeftAlign, "Align Left", "По левому краю");
-  Hint(CenterAlign, "Center", "По центру");
-  Hint(RightAlign, "Align Right", "По правому краю");
-  Hint(ToolButtonBullets, "Bullets", "Маркеры");
+  FormatBar->ApplyLanguage();
   ApplyAccessibleNames();
 }
 
-// Controls without a caption of their own are announced by what they hold.
+// The pages' texts are announced by their tabs.
 void TMainForm::ApplyAccessibleNames() {
-  ListBoxBook->setAccessibleName(Pick("Books", "Книги"));
-  ListBoxCh->setAccessibleName(Pick("Chapters", "Главы"));
-  UpDown1->setAccessibleName(FontSize->accessibleName());
   TSuperRichEdit* pages[] = {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes};
   for (int page = 0; page < 4; ++page) pages[page]->setAccessibleName(PageControl->tabText(page));
 }
