@@ -10,9 +10,9 @@
 #include "library/Language.h"
 #include "library/ProfileFile.h"
 #include "library/Shelf.h"
-#include "platform/Panel.h"
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
+#include "view/LeftPanel.h"
 
 namespace solvane {
 

@@ -2,7 +2,6 @@
 // character set of the current module's text, one item per set.
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 
 #include "app/MainForm.h"
@@ -11,6 +10,7 @@
 #include "library/Titles.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
+#include "view/LeftPanel.h"
 
 namespace solvane {
 
@@ -35,7 +35,7 @@ void TMainForm::EncodingItemClick(QAction* item) {
   // National titles are decoded in the module's code page.
   if (!UnicodePlatform && !bible.DefaultTitles) {
     LoadNationalTitles();
-    FillBookList();
+    PanelLeft->FillBookList();
   }
   RenderChapter();
 }

@@ -1,16 +1,10 @@
 // The controls of the main window as it is designed: created once, named,
 // placed. What they do is hooked elsewhere.
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -18,44 +12,22 @@
 #include <QVBoxLayout>
 
 #include "app/MainForm.h"
+#include "app/ToolBarButton.h"
+#include "notes/FormatBar.h"
 #include "platform/ActionLink.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
+#include "platform/FormControls.h"
 #include "platform/Splitter.h"
-#include "platform/UpDown.h"
 #include "richtext/PageCapacity.h"
+#include "view/LeftPanel.h"
 
 namespace solvane {
 
 namespace {
 
-constexpr QSize kToolButtonSize(24, 23);
-// Room for three digits in this desktop's font, and arrows as tall as the edit.
-constexpr int kSizeEditWidth = 34;
-constexpr QSize kUpDownSize(15, 22);
-
-QToolButton* NewToolButton(QToolBar* bar, const char* name, const char* icon,
-                           bool checkable = false) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setAutoRaise(true);
-  button->setFixedSize(kToolButtonSize);
-  if (icon) button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
-  button->setCheckable(checkable);
-  bar->addWidget(button);
-  return button;
-}
-
 QToolButton* LinkedToolButton(QToolBar* bar, const char* name, QAction* action) {
   auto* button = NewToolButton(bar, name, static_cast<const char*>(nullptr));
   LinkToAction(button, action);
   return button;
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
 }
 
 }  // namespace
@@ -83,54 +55,7 @@ void TMainForm::CreateToolBar() {
   ToolButtonCompare = NewToolButton(bar, "ToolButtonCompare", "compare");
   ToolButtonOptions = NewToolButton(bar, "ToolButtonOptions", "options");
   bar->addSeparator();
-  FontName = Named(new QComboBox(bar), "FontName");
-  FontName->setEditable(true);
-  FontName->setInsertPolicy(QComboBox::NoInsert);
-  FontName->setMaxVisibleItems(10);
-  FontName->setMinimumContentsLength(18);
-  bar->addWidget(FontName);
-  FontSize = Named(new QLineEdit(bar), "FontSize");
-  FontSize->setFixedWidth(kSizeEditWidth);
-  bar->addWidget(FontSize);
-  UpDown1 = Named(new TUpDown(FontSize, 0, 100, bar), "UpDown1");
-  UpDown1->setFixedSize(kUpDownSize);
-  UpDown1->SetPosition(0);
-  bar->addWidget(UpDown1);
-  bar->addSeparator();
-  ToolButtonBold = NewToolButton(bar, "ToolButtonBold", "bold", true);
-  ToolButtonItalic = NewToolButton(bar, "ToolButtonItalic", "italic", true);
-  ToolButtonUnderline = NewToolButton(bar, "ToolButtonUnderline", "underline", true);
-  bar->addSeparator();
-  LeftAlign = NewToolButton(bar, "LeftAlign", "align-left", true);
-  CenterAlign = NewToolButton(bar, "CenterAlign", "align-centre", true);
-  RightAlign = NewToolButton(bar, "RightAlign", "align-right", true);
-  AlignGroup = Named(new QButtonGroup(this), "AlignGroup");
-  AlignGroup->addButton(LeftAlign, 0);
-  AlignGroup->addButton(CenterAlign, 2);
-  AlignGroup->addButton(RightAlign, 1);
-  bar->addSeparator();
-  ToolButtonBullets = NewToolButton(bar, "ToolButtonBullets", "bullets", true);
-}
-
-void TMainForm::CreateLeftPanel() {
-  PanelLeft = Named(new TPanel(this), "PanelLeft");
-  PanelLeft->setFixedWidth(217);
-  ListBoxBook = Named(new TListBox(PanelLeft), "ListBoxBook");
-  ListBoxBook->setGeometry(8, 8, 145, 201);
-  ListBoxCh = Named(new TListBox(PanelLeft), "ListBoxCh");
-  ListBoxCh->setGeometry(160, 8, 49, 201);
-  GroupBox = Named(new QGroupBox(PanelLeft), "GroupBox");
-  GroupBox->setGeometry(8, 211, 201, 39);
-  RadioButtonOT = Named(new QRadioButton("OT", GroupBox), "RadioButtonOT");
-  RadioButtonOT->move(32, 15);
-  RadioButtonNT = Named(new QRadioButton("NT", GroupBox), "RadioButtonNT");
-  RadioButtonNT->move(84, 15);
-  RadioButtonALL = Named(new QRadioButton("All", GroupBox), "RadioButtonALL");
-  RadioButtonALL->move(136, 15);
-  PanelLeft->OnResize = [this] {
-    PanelLeftResize();
-    PlaceLeftPanelRows();
-  };
+  FormatBar = new TFormatBar(bar, this);
 }
 
 void TMainForm::CreatePages() {
@@ -175,7 +100,7 @@ void TMainForm::CreateCentre() {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  CreateLeftPanel();
+  PanelLeft = new TLeftPanel(this);
   Splitter = Named(new TSplitter(PanelLeft, centre), "Splitter");
   Splitter->OnCanResize = [this](int newSize, bool& accept) { SplitterCanResize(newSize, accept); };
   Splitter->OnMoved = [this] { SplitterMoved(); };

@@ -3,10 +3,7 @@
 #include "app/MainForm.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -17,9 +14,11 @@
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
+#include "notes/FormatBar.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -53,9 +52,6 @@ void TMainForm::FormCreate() {
   SaveDialog.InitialDir = OpenDialog.InitialDir;
   OpenDialog.Filter = SaveDialog.Filter = "Rich Text Files (*.RTF)|*.RTF";
   NotesFileName = "Untitled";
-  QStringList fonts;
-  EnumFontNames(fonts);
-  FontName->addItems(fonts);
   for (const char* face :
        {"DejaVu Sans", "Liberation Sans", "Arial", "Tahoma", "@Arial Unicode MS"})
     PreferFont(face);
@@ -72,8 +68,7 @@ void TMainForm::FormCreate() {
   NotesFileName = "Untitled";
   ResetNotes();
   // The format bar shows the font new notes are typed in.
-  FontName->setCurrentText(QString::fromStdString(DefaultBibleFont.Name));
-  FontSize->setText(QString::number(DefaultBibleFont.Size));
+  FormatBar->ShowFont(QString::fromStdString(DefaultBibleFont.Name), DefaultBibleFont.Size);
   EnableFormatControls();
 }
 
@@ -118,7 +113,7 @@ void TMainForm::ChangeModule() {
   RunHandler([] { MakeModuleCurrent(CurrentBible); });
   if (!UnicodePlatform) BuildEncodingMenu();
   ShowCurrentModule();
-  FillBookList();
+  PanelLeft->FillBookList();
   RunHandler([this] { RenderChapter(); });
 }
 
@@ -128,7 +123,7 @@ void TMainForm::DisableWithoutModules() {
   ToolButtonSearch->setEnabled(false);
   ToolButtonOptions->setEnabled(false);
   ToolButtonCompare->setEnabled(false);
-  GroupBox->setEnabled(false);
+  PanelLeft->DisableTestaments();
   SpecialCmd->setVisible(false);
   // The title names the module shown, so it is set where the module changes.
   setWindowTitle(ToQString(ProgramName));

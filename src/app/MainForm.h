@@ -1,7 +1,9 @@
 #pragma once
-// The main window: tool bar, book and chapter lists, the four pages, the
-// status bar and the menus. Its methods live with the subsystem they belong
-// to; this header declares them all.
+// The main window: tool bar, left panel, the four pages, the status bar and
+// the menus. The left panel (view/LeftPanel.h) and the notes' format bar
+// (notes/FormatBar.h) own their controls; the window creates and wires
+// them. Its methods live with the subsystem they belong to; this header
+// declares them all.
 
 #include <QMainWindow>
 #include <QPoint>
@@ -11,17 +13,11 @@
 #include "app/Windows.h"
 #include "platform/Dialogs.h"
 
-class QAbstractButton;
 class QAction;
 class QActionGroup;
-class QButtonGroup;
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
@@ -32,14 +28,11 @@ namespace solvane {
 class TAboutBox;
 class TCompareForm;
 class TFormBibleOptions;
-class TListBox;
-class TNotesTextAttributes;
-class TPanel;
+class TFormatBar;
+class TLeftPanel;
 class TSearchForm;
 class TSplitter;
 class TSuperRichEdit;
-class TUpDown;
-struct TCharStyle;
 
 // The pages by their index in PageControl.
 enum TPage : int { kBiblePage = 0, kSearchPage = 1, kComparePage = 2, kNotesPage = 3 };
@@ -57,17 +50,10 @@ class TMainForm : public QMainWindow {
   // The view pages show no caret.
   void HideViewCaret();
 
-  // The Bible view: the module shown, the book and chapter lists, the
-  // chapter on the Bible page and the verse a click points at.
+  // The Bible view: the module shown, the chapter on the Bible page and the
+  // verse a click points at.
   void ShowCurrentModule();
-  void FillBookList();
-  void ListBoxBookClick();
-  void ListBoxChClick();
-  void RadioButtonOTClick();
-  void RadioButtonNTClick();
-  void RadioButtonALLClick();
   void RenderChapter();
-  void FillChapterList(int count);
   QString ChapterName() const;
   int VerseAtCaret();
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
@@ -78,7 +64,6 @@ class TMainForm : public QMainWindow {
   void RunSearch(const QString& query);
   void RichEditSearchMouseDown();
   void GotoActiveVerse();
-  int FindBookInList();
   void SelectVerseLine();
 
   // Compare: the command and the page.
@@ -111,17 +96,9 @@ class TMainForm : public QMainWindow {
   void ShowNotesModified();
   void RefreshNotesStatus();
 
-  // Notes formatting: the format bar, the control keys, the margins.
+  // Notes formatting: the format bar follows the selection, the control
+  // keys, the margins.
   void RichEditNotesSelectionChange();
-  TNotesTextAttributes NotesTextAttributes();
-  void ToolButtonBoldClick();
-  void ToolButtonItalicClick();
-  void ToolButtonUnderlineClick();
-  void AlignButtonClick(QAbstractButton* sender);
-  void ToolButtonBulletsClick();
-  void FontNameChange();
-  void FontSizeChange();
-  int SizeInFontSizeBox() const;
   void RichEditNotesKeyPress(char16_t& key);
   void InsetNotesText();
 
@@ -137,7 +114,6 @@ class TMainForm : public QMainWindow {
   void SaveAppSettings();
 
   // Layout.
-  void PanelLeftResize();
   void SplitterCanResize(int newSize, bool& accept);
   void SplitterMoved();
   void SelectFont();
@@ -187,7 +163,6 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void FormClose();
   void FormResize();
-  void PlaceLeftPanelRows();
   // The width nearest `width` that SplitterCanResize accepts in a window
   // `windowWidth` wide: the panel leaves the pages their least width.
   int PanelWidthInLimits(int width, int windowWidth) const;
@@ -198,7 +173,6 @@ class TMainForm : public QMainWindow {
   void HookMenus();
   void CreateToolBar();
   void CreateCentre();
-  void CreateLeftPanel();
   void CreatePages();
   void CreateStatusBar();
   void CreateMenus();
@@ -210,7 +184,6 @@ class TMainForm : public QMainWindow {
   void HookBibleView();
   void HookEditCommands();  // edit commands and Copy Special
   void LoadCompareModulesShowingLabel();
-  void OpenFilteredBooks();
   void ResetNotes();
   // Notes file commands.
   void HookNotesFile();
@@ -219,8 +192,6 @@ class TMainForm : public QMainWindow {
   void ShowNotesFile(const QString& path);
   // Notes formatting.
   void HookNotesFormat();
-  void ShowFaceName(const QString& face);
-  void StyleButtonClick(const QToolButton& button, bool TCharStyle::*bit);
 
   // Tool bar, left to right.
   QToolBar* StandardToolBar;
@@ -235,30 +206,14 @@ class TMainForm : public QMainWindow {
   QToolButton* ToolButtonUndo;
   QToolButton* ToolButtonCompare;
   QToolButton* ToolButtonOptions;
-  QComboBox* FontName;
-  QLineEdit* FontSize;
-  TUpDown* UpDown1;
-  QToolButton* ToolButtonBold;
-  QToolButton* ToolButtonItalic;
-  QToolButton* ToolButtonUnderline;
-  QToolButton* LeftAlign;
-  QToolButton* CenterAlign;
-  QToolButton* RightAlign;
-  QButtonGroup* AlignGroup;
-  QToolButton* ToolButtonBullets;
+  TFormatBar* FormatBar;
 
   // Ruler strip below the tool bar.
   QFrame* Ruler;
   QFrame* Bevel1;
 
   // Left panel.
-  TPanel* PanelLeft;
-  TListBox* ListBoxBook;
-  TListBox* ListBoxCh;
-  QGroupBox* GroupBox;
-  QRadioButton* RadioButtonOT;
-  QRadioButton* RadioButtonNT;
-  QRadioButton* RadioButtonALL;
+  TLeftPanel* PanelLeft;
   TSplitter* Splitter;
 
   // Pages.
@@ -338,7 +293,6 @@ class TMainForm : public QMainWindow {
   TSuperRichEdit* RichEditCompare;
   TSuperRichEdit* RichEditNotes;
   QString NotesFileName;
-  bool SyncingToolbar = false;
 };
 
 }  // namespace solvane

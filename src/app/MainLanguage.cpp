@@ -2,11 +2,8 @@
 // switch between the languages.
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -15,13 +12,13 @@
 #include "app/MainForm.h"
 #include "compare/CompareForm.h"
 #include "library/Language.h"
+#include "notes/FormatBar.h"
 #include "options/BibleOptionsForm.h"
 #include "platform/ActionLink.h"
 #include "platform/FormControls.h"
-#include "platform/ListBox.h"
 #include "platform/QtText.h"
-#include "platform/UpDown.h"
 #include "search/SearchForm.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -38,24 +35,12 @@ void Caption(QAction* item, std::string_view english, std::string_view russian) 
   item->setText(CaptionWithShortcut(Pick(english, russian), LinkedAction(item)));
 }
 
-void Caption(QRadioButton* button, std::string_view english, std::string_view russian) {
-  button->setText(Pick(english, russian));
-}
-
 void Caption(QLabel* label, std::string_view english, std::string_view russian) {
   label->setText(Pick(english, russian));
 }
 
 void TabCaption(QTabWidget* pages, int index, std::string_view english, std::string_view russian) {
   pages->setTabText(index, Pick(english, russian));
-}
-
-// An icon-only control is announced by its hint.
-void Hint(QWidget* control, std::string_view english, std::string_view russian) {
-  QString hint = Pick(english, russian);
-  control->setToolTip(hint);
-  control->setStatusTip(hint);
-  control->setAccessibleName(hint);
 }
 
 // What the status bar shows for a menu item or an action.
@@ -102,9 +87,7 @@ void TMainForm::ApplyLanguage() {
   Caption(pmCopy, "Copy", "Копировать");
   Caption(pmPaste, "Paste", "Вставить");
   Caption(pmSpecial, "Copy Special", "Копировать стихи");
-  Caption(RadioButtonOT, "OT", "ВЗ");
-  Caption(RadioButtonNT, "NT", "НЗ");
-  Caption(RadioButtonALL, "All", "Все");
+  PanelLeft->ApplyLanguage();
   TabCaption(PageControl, 0, "Bible", "Библия");
   TabCaption(PageControl, 1, "Search", "Поиск");
   TabCaption(PageControl, 2, "Compare", "Сравнение");
@@ -121,15 +104,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonUndo, "Undo", "Отменить");
   Hint(ToolButtonCompare, "Compare Options", "Сравнение");
   Hint(ToolButtonOptions, "Bible Options", "Настройки");
-  Hint(FontName, "Font name", "Шрифт");
-  Hint(FontSize, "Font size", "Размер");
-  Hint(ToolButtonBold, "Bold", "Полужирный");
-  Hint(ToolButtonItalic, "Italic", "Курсив");
-  Hint(ToolButtonUnderline, "Underline", "Подчеркнутый");
-  Hint(LeftAlign, "Align Left", "По левому краю");
-  Hint(CenterAlign, "Center", "По центру");
-  Hint(RightAlign, "Align Right", "По правому краю");
-  Hint(ToolButtonBullets, "Bullets", "Маркеры");
+  FormatBar->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());
@@ -171,11 +146,8 @@ void TMainForm::ApplyActionTexts() {
   Caption(SpecialCmd, "Copy Special", "Copy Special");
 }
 
-// Controls without a caption of their own are announced by what they hold.
+// The pages' texts are announced by their tabs.
 void TMainForm::ApplyAccessibleNames() {
-  ListBoxBook->setAccessibleName(Pick("Books", "Книги"));
-  ListBoxCh->setAccessibleName(Pick("Chapters", "Главы"));
-  UpDown1->setAccessibleName(FontSize->accessibleName());
   TSuperRichEdit* pages[] = {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes};
   for (int page = 0; page < 4; ++page) pages[page]->setAccessibleName(PageControl->tabText(page));
 }

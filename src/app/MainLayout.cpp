@@ -1,20 +1,17 @@
-// The main window's layout: the left panel's controls follow its size, the
-// splitter keeps the panel in bounds, the hint line of the status bar.
+// The main window's layout: the splitter keeps the left panel in bounds, the
+// notes and the format bar follow the window's size, the hint line of the
+// status bar.
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
 
 #include "app/MainForm.h"
 #include "library/Shelf.h"
+#include "notes/FormatBar.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
 #include "platform/SystemFacts.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -26,32 +23,11 @@ constexpr int kMaxPanelWidth = 499;
 
 }  // namespace
 
-void TMainForm::PanelLeftResize() {
-  int width = PanelLeft->width();
-  ListBoxBook->resize(width - 72, ListBoxBook->height());
-  ListBoxCh->move(width - 57, ListBoxCh->y());
-  GroupBox->resize(width - 16, GroupBox->height());
-  int group = GroupBox->width();
-  RadioButtonNT->move(group / 2 - 16, RadioButtonNT->y());
-  RadioButtonOT->move(group / 4 - 18, RadioButtonOT->y());
-  RadioButtonALL->move(group / 2 + group / 4 - 14, RadioButtonALL->y());
-}
-
-// The lists fill the panel's height above the testament buttons. Qt sizes
-// the panel after the window, so its own changes of size run this too.
-void TMainForm::PlaceLeftPanelRows() {
-  GroupBox->move(GroupBox->x(), PanelLeft->height() - GroupBox->height() - 7);
-  int listHeight = PanelLeft->height() - GroupBox->height() - 18;
-  ListBoxBook->resize(ListBoxBook->width(), listHeight);
-  ListBoxCh->resize(ListBoxCh->width(), listHeight);
-}
-
 void TMainForm::FormResize() {
   // Notes formatting: the margins and the format bar follow the new size.
   InsetNotesText();
   RichEditNotesSelectionChange();
-  PlaceLeftPanelRows();
-  if (QLineEdit* edit = FontName->lineEdit()) edit->deselect();
+  FormatBar->DeselectFaceName();
   ActiveRichEdit()->viewport()->update();
   HideViewCaret();
 }
@@ -91,8 +67,7 @@ void TMainForm::ShowHint(const QString& hint) {
 }
 
 void TMainForm::PreferFont(const QString& name) {
-  if (FontName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-    DefaultBibleFont.Name = name.toStdString();
+  if (FormatBar->ListsFace(name)) DefaultBibleFont.Name = name.toStdString();
 }
 
 void TMainForm::SelectFont() {

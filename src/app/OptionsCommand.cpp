@@ -5,13 +5,14 @@
 #include "app/Windows.h"
 #include "library/Titles.h"
 #include "options/BibleOptionsForm.h"
+#include "view/LeftPanel.h"
 
 namespace solvane {
 
 void TMainForm::ToolButtonOptionsClick() {
   if (Dialogs().RunModal(*Windows.FormBibleOptions) != QDialog::Accepted) return;
   LoadNationalTitles();
-  FillBookList();
+  PanelLeft->FillBookList();
   RenderChapter();
 }
 

@@ -2,16 +2,13 @@
 // of page, and the two status panels that report on the notes whatever page
 // shows.
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include "app/MainForm.h"
+#include "notes/FormatBar.h"
 #include "platform/DisplayLines.h"
-#include "platform/UpDown.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -37,13 +34,7 @@ void TMainForm::PageControlChange() {
   HideViewCaret();
 }
 
-void TMainForm::EnableFormatControls() {
-  bool notes = NotesPageShows();
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           FontName, FontSize, UpDown1, ToolButtonBold, ToolButtonItalic, ToolButtonUnderline,
-           LeftAlign, CenterAlign, RightAlign, ToolButtonBullets})
-    control->setEnabled(notes);
-}
+void TMainForm::EnableFormatControls() { FormatBar->SetEnabled(NotesPageShows()); }
 
 // Lines as the notes show them, wrapped paragraphs line by line.
 void TMainForm::ShowCaretPosition() {

@@ -11,7 +11,7 @@
 #include "app/MainForm.h"
 #include "notes/FileDrops.h"
 #include "platform/Application.h"
-#include "platform/ListBox.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -133,7 +133,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
   setAcceptDrops(true);
   ShowNotesModified();
-  ListBoxBook->setFocus();
+  PanelLeft->FocusBookList();
   QStringList arguments = std::exchange(CommandLine, {});
   if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile())
     LoadNotesFile(arguments.first());

@@ -9,7 +9,16 @@
 #include "library/Language.h"
 #include "platform/QtText.h"
 
+class QAbstractButton;
+class QWidget;
+
 namespace solvane {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
 
 template <typename Widget>
 Widget* Placed(Widget* widget, const char* name, QRect geometry) {
@@ -21,5 +30,10 @@ Widget* Placed(Widget* widget, const char* name, QRect geometry) {
 inline QString Pick(std::string_view english, std::string_view russian) {
   return ToQString(PickLang(english, russian));
 }
+
+void Caption(QAbstractButton* button, std::string_view english, std::string_view russian);
+
+// An icon-only control is announced by its hint.
+void Hint(QWidget* control, std::string_view english, std::string_view russian);
 
 }  // namespace solvane

@@ -1,15 +1,11 @@
 // A press on a reference of the Search page opens its verse on the Bible
 // page, with its book and chapter chosen in the lists.
 
-#include <QRadioButton>
-
 #include "app/MainForm.h"
 #include "library/ActiveVerse.h"
-#include "library/Titles.h"
 #include "library/VerseReference.h"
-#include "platform/ListBox.h"
-#include "platform/ListItems.h"
 #include "platform/QtText.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -24,31 +20,21 @@ void TMainForm::RichEditSearchMouseDown() {
 
 void TMainForm::GotoActiveVerse() {
   if (ActiveVerse.Book == 0) return;
-  int position = FindBookInList();
+  int position = PanelLeft->FindBookInList(ActiveVerse.Book);
   if (position == 0) {
     // The filter hides the book: All lists every book, and its handler
     // opens the first of them, so the place is put back afterwards.
     RActiveVerse place = ActiveVerse;
-    RadioButtonALL->setChecked(true);
+    PanelLeft->ShowAllBooks();
     ActiveVerse = place;
     RenderChapter();
-    position = FindBookInList();
+    position = PanelLeft->FindBookInList(ActiveVerse.Book);
     if (position == 0) return;
   }
-  SelectRowQuietly(*ListBoxBook, position - 1);
+  PanelLeft->SelectBookRow(position - 1);
   RenderChapter();
-  SelectRowQuietly(*ListBoxCh, ActiveVerse.Chapter - 1);
+  PanelLeft->SelectChapterRow(ActiveVerse.Chapter - 1);
   SelectVerseLine();
-}
-
-// The last item with the book's title: with a title given to two books it
-// is the later one's.
-int TMainForm::FindBookInList() {
-  QString title = ToQString(CurrentTitles()[ActiveVerse.Book]);
-  int position = 0;
-  for (int row = 0; row < ListBoxBook->count(); ++row)
-    if (ListBoxBook->item(row)->text() == title) position = row + 1;
-  return position;
 }
 
 // Every verse paragraph begins with a space, the verse number and a space.

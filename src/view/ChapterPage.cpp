@@ -6,10 +6,9 @@
 #include "library/Shelf.h"
 #include "library/Titles.h"
 #include "library/pages/BiblePage.h"
-#include "platform/ListBox.h"
-#include "platform/ListItems.h"
 #include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
+#include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -18,8 +17,7 @@ namespace solvane {
 void TMainForm::RenderChapter() {
   if (Shelf->Count() == 0 || ActiveVerse.Book == 0) return;
   TBiblePage page = BuildBiblePage(ActiveVerse.Book, ActiveVerse.Chapter);
-  // The list and its selection stay while the book's chapters are the same.
-  if (ListBoxCh->count() != page.HighestChapter) FillChapterList(page.HighestChapter);
+  PanelLeft->ListChapters(page.HighestChapter);
   // A chapter too large to show leaves the page empty, and it comes forward so.
   struct TShowBiblePage {
     TMainForm& Form;
@@ -37,12 +35,6 @@ QString TMainForm::ChapterName() const {
   return QString("%1 %2")
       .arg(ToQString(CurrentTitles()[ActiveVerse.Book]))
       .arg(ActiveVerse.Chapter);
-}
-
-void TMainForm::FillChapterList(int count) {
-  QStringList items;
-  for (const std::string& item : ChapterListItems(count)) items.append(ToQString(item));
-  SetListItems(*ListBoxCh, items);
 }
 
 }  // namespace solvane

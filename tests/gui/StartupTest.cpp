@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "WindowTest.h"
@@ -99,6 +100,32 @@ TEST_F(TStartupTest, TheListsFillThePanelAboveTheTestamentButtons) {
 }
 
 // In a window wide enough; a narrower one keeps its pages their least width.
+// The window's part and the format bar's share one tool bar, in one order.
+TEST_F(TStartupTest, TheToolBarHoldsItsControlsInTheDesignedOrder) {
+  Start();
+  QStringList order;
+  auto& bar = Control<QToolBar>("StandardToolBar");
+  for (QAction* item : bar.actions())
+    order.append(item->isSeparator() ? "|" : bar.widgetForAction(item)->objectName());
+  EXPECT_EQ(order.join(' '),
+            "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonSearch | "
+            "ToolButtonCut ToolButtonCopy ToolButtonPaste ToolButtonUndo | ToolButtonCompare "
+            "ToolButtonOptions | FontName FontSize UpDown1 | ToolButtonBold ToolButtonItalic "
+            "ToolButtonUnderline | LeftAlign CenterAlign RightAlign | ToolButtonBullets");
+}
+
+TEST_F(TStartupTest, TheListsFollowTheWindowsNewHeight) {
+  TMainForm& form = StartShown();
+  QWidget& panel = Control("PanelLeft");
+  int before = panel.height();
+  form.resize(form.width(), form.height() + 40);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel.height() == before + 40; }));
+  QWidget& group = Control("GroupBox");
+  EXPECT_EQ(group.y(), panel.height() - group.height() - 7);
+  EXPECT_EQ(Control("ListBoxBook").height(), panel.height() - group.height() - 18);
+  EXPECT_EQ(Control("ListBoxCh").height(), panel.height() - group.height() - 18);
+}
+
 TEST_F(TStartupTest, TheSplitterKeepsThePanelBetween136And499Pixels) {
   TMainForm& form = Start();
   form.resize(900, 600);
