@@ -8,7 +8,6 @@
 #include "library/pages/BiblePage.h"
 #include "platform/ListBox.h"
 #include "platform/ListItems.h"
-#include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
 #include "view/SuperRichEdit.h"
 
@@ -28,8 +27,8 @@ void TMainForm::RenderChapter() {
       Form.RefreshNotesStatus();
     }
   } show{*this};
-  LoadRtfIntoView(page.Document, *RichEditBible,
-                  QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
+  RichEditBible->ShowBiblePage(
+      page, QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
 }
 
 // The chapter of ActiveVerse as a message names it: "Genesis 1".

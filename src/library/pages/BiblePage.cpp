@@ -1,5 +1,6 @@
 #include "library/pages/BiblePage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfParagraphs.h"
 #include "library/pages/RtfPiece.h"
 
 namespace solvane {
@@ -35,18 +37,37 @@ std::optional<std::string_view> ChapterField(std::string_view line) {
 // The chapter is kept in one byte, as the place being read keeps it.
 int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt(field)); }
 
+// The number a field shows in plain digits before a space or its end: no
+// sign, no leading zero, and no more digits than a verse of a byte has.
+int ShownNumber(std::string_view field) {
+  std::string_view digits = field.substr(0, field.find(' '));
+  bool plain = !digits.empty() && digits.size() <= 3 && (digits == "0" || digits[0] != '0') &&
+               std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  return plain ? MyStrToInt(digits) : -1;
+}
+
+// Appends a piece of module text and tells how many paragraphs it breaks.
+int AppendCountedPiece(TMemoryStream& stream, std::string_view moduleText,
+                       std::string_view converted) {
+  size_t start = stream.size();
+  AppendRtfPiece(stream, converted);
+  if (!MayBreakParagraph(moduleText)) return 0;
+  return RtfParagraphBreaks(std::string_view(stream).substr(start));
+}
+
 // Written piece by piece into the page: each piece is converted on its own,
 // as no tag can reach across the control words between them, and kept
-// from reaching into the rest of the page.
-void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
-                std::string& scratch) {
+// from reaching into the rest of the page. Returns the paragraphs it ends.
+int WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
+               std::string& scratch) {
   StreamWrite(stream, "\\cf3  ");
-  AppendRtfPiece(stream, verse);
+  int breaks = AppendCountedPiece(stream, verse, verse);
   StreamWrite(stream, "\\cf1  ");
   scratch.clear();
   AppendModuleTextForRtf(scratch, text);
-  AppendRtfPiece(stream, scratch);
+  breaks += AppendCountedPiece(stream, text, scratch);
   StreamWriteLn(stream, "\\i0\\par");
+  return breaks + 1;
 }
 
 }  // namespace
@@ -57,13 +78,15 @@ TBiblePage BuildBiblePage(int book, int chapter) {
   WriteRtfHeader(page.Document);
   std::vector<std::string_view> fields;
   std::string text;
+  int paragraph = 0;
   for (std::string_view line : bible.Lines[static_cast<size_t>(book)]) {
     std::optional<std::string_view> chapterField = ChapterField(line);
     if (!chapterField) continue;
     int lineChapter = LineChapter(*chapterField);
     if (lineChapter == chapter) {
       SplitTabs(line, fields);
-      WriteVerse(page.Document, fields[2], VerseTextField(fields, bible), text);
+      page.Verses.push_back({paragraph, MyStrToInt(fields[2]), ShownNumber(fields[2])});
+      paragraph += WriteVerse(page.Document, fields[2], VerseTextField(fields, bible), text);
     }
     if (lineChapter > page.HighestChapter) page.HighestChapter = lineChapter;
   }
