@@ -109,9 +109,9 @@ TEST_F(SearchPageTest, WhereEachEntryStartsAndTheReferenceItShows) {
       "2\t256\tx\tword\r\n"
       "2\t1\t3\tno match\r\n");
   TSearchPage page = BuildSearchPage(u"word", Options());
-  EXPECT_EQ(page.Entries, (std::vector<TEntryStart>{{0, u"Gen<br>esis 1:1"},
-                                                    {3, u"Exodus 01:2a"},
-                                                    {7, u"Exodus 256:x"}}));
+  EXPECT_EQ(page.Entries,
+            (std::vector<TEntryStart>{
+                {0, u"Gen<br>esis 1:1"}, {3, u"Exodus 01:2a"}, {7, u"Exodus 256:x"}}));
   EXPECT_TRUE(BuildSearchPage(u"nothing", Options()).Entries.empty());
 }
 

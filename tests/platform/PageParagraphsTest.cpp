@@ -18,8 +18,8 @@ namespace {
 
 // The blocks of a page whose body is the piece and a closing \par.
 int BlocksShown(const std::string& piece) {
-  std::string page = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f1 \\fcharset1 Arial;}}\\f1 " +
-                     piece + "\\i0\\par\r\n}";
+  std::string page = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f1 \\fcharset1 Arial;}}\\f1 " + piece +
+                     "\\i0\\par\r\n}";
   std::unique_ptr<QTextDocument> document(BuildQtDocument(ReadRtf(page), nullptr));
   return document->blockCount();
 }

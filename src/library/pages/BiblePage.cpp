@@ -40,37 +40,43 @@ int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt
 // The number a field shows in plain digits before a space or its end: no
 // sign, no leading zero, and no more digits than a verse of a byte has.
 int ShownNumber(std::string_view field) {
-  std::string_view digits = field.substr(0, field.find(' '));
-  bool plain = !digits.empty() && digits.size() <= 3 && (digits == "0" || digits[0] != '0') &&
-               std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-  return plain ? MyStrToInt(digits) : -1;
+  size_t digits = 0;
+  int number = 0;
+  for (; digits < field.size() && field[digits] >= '0' && field[digits] <= '9'; ++digits)
+    number = number * 10 + (field[digits] - '0');
+  bool ends = digits == field.size() || field[digits] == ' ';
+  bool plain = digits > 0 && digits <= 3 && ends && (digits == 1 || field[0] != '0');
+  return plain ? number : -1;
 }
 
-// Appends a piece of module text and tells how many paragraphs it breaks.
-int AppendCountedPiece(TMemoryStream& stream, std::string_view moduleText,
-                       std::string_view converted) {
+// Appends a piece of module text and tells how many paragraphs it breaks,
+// counted only where its line may break one.
+int AppendCountedPiece(TMemoryStream& stream, std::string_view piece, bool mayBreak) {
   size_t start = stream.size();
-  AppendRtfPiece(stream, converted);
-  if (!MayBreakParagraph(moduleText)) return 0;
-  return RtfParagraphBreaks(std::string_view(stream).substr(start));
+  AppendRtfPiece(stream, piece);
+  return mayBreak ? RtfParagraphBreaks(std::string_view(stream).substr(start)) : 0;
 }
 
 // Written piece by piece into the page: each piece is converted on its own,
 // as no tag can reach across the control words between them, and kept
 // from reaching into the rest of the page. Returns the paragraphs it ends.
-int WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
+int WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text, bool mayBreak,
                std::string& scratch) {
   StreamWrite(stream, "\\cf3  ");
-  int breaks = AppendCountedPiece(stream, verse, verse);
+  int breaks = AppendCountedPiece(stream, verse, mayBreak);
   StreamWrite(stream, "\\cf1  ");
   scratch.clear();
   AppendModuleTextForRtf(scratch, text);
-  breaks += AppendCountedPiece(stream, text, scratch);
+  breaks += AppendCountedPiece(stream, scratch, mayBreak);
   StreamWriteLn(stream, "\\i0\\par");
   return breaks + 1;
 }
 
 }  // namespace
+
+TVerseStart VerseStartOf(int paragraph, std::string_view field) {
+  return {paragraph, MyStrToInt(field), ShownNumber(field)};
+}
 
 TBiblePage BuildBiblePage(int book, int chapter) {
   const RBible& bible = CurrentBibleRecord();
@@ -85,8 +91,9 @@ TBiblePage BuildBiblePage(int book, int chapter) {
     int lineChapter = LineChapter(*chapterField);
     if (lineChapter == chapter) {
       SplitTabs(line, fields);
-      page.Verses.push_back({paragraph, MyStrToInt(fields[2]), ShownNumber(fields[2])});
-      paragraph += WriteVerse(page.Document, fields[2], VerseTextField(fields, bible), text);
+      page.Verses.push_back(VerseStartOf(paragraph, fields[2]));
+      paragraph += WriteVerse(page.Document, fields[2], VerseTextField(fields, bible),
+                              MayBreakParagraph(line), text);
     }
     if (lineChapter > page.HighestChapter) page.HighestChapter = lineChapter;
   }

@@ -3,6 +3,7 @@
 // and the chapter list that goes with its book.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/MemoryStream.h"
@@ -24,6 +25,9 @@ struct TBiblePage {
   int HighestChapter = 0;           // the highest chapter any usable line of the book names
   std::vector<TVerseStart> Verses;  // in the order of the page
 };
+
+// The start of a verse in `paragraph` whose number field is `field`.
+TVerseStart VerseStartOf(int paragraph, std::string_view field);
 
 // The verses of `chapter` of `book` in the order the module stores them,
 // with no heading: each a navy number and the converted text, in a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -141,9 +142,21 @@ class TBreakCounter {
 // U+2029 (E2 80 A9) or of U+FDD0 and U+FDD1 (EF B7 90, EF B7 91).
 bool MayBreakAt(char c) { return c == '\\' || c == '<' || c == '\xE2' || c == '\xEF'; }
 
-bool MayHoldBreakingByte(uint64_t word) {
-  return wordwise::HasByte(word, '\\') || wordwise::HasByte(word, '<') ||
-         wordwise::HasByte(word, '\xE2') || wordwise::HasByte(word, '\xEF');
+// Sixteen bytes at once, as the look runs over every verse of a page; the
+// compiler turns the operations into the machine's vector instructions.
+constexpr size_t kBlock = 16;
+using TBlock = uint8_t __attribute__((vector_size(kBlock)));
+
+// Two tests instead of four: a backslash (5C) and < (3C) are among the
+// bytes that setting the bits 60 turns into 7C, and E2 and EF among those
+// that setting the bits 0D turns into EF.
+bool BlockMayBreak(const char* at) {
+  TBlock block;
+  std::memcpy(&block, at, kBlock);
+  TBlock hits = ((block | 0x60) == 0x7C) | ((block | 0x0D) == 0xEF);
+  uint64_t halves[2];
+  std::memcpy(halves, &hits, kBlock);
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
@@ -151,13 +164,13 @@ bool MayHoldBreakingByte(uint64_t word) {
 int RtfParagraphBreaks(std::string_view rtf) { return TBreakCounter(rtf).Count(); }
 
 bool MayBreakParagraph(std::string_view moduleText) {
-  const size_t size = moduleText.size();
-  for (size_t pos = 0;;) {
-    pos = wordwise::SkipWords(moduleText.data(), pos, size, MayHoldBreakingByte);
-    if (pos == size) return false;
-    for (size_t stop = std::min(pos + wordwise::kWordBytes, size); pos < stop; ++pos)
-      if (MayBreakAt(moduleText[pos])) return true;
+  size_t pos = 0;
+  for (; pos + kBlock <= moduleText.size(); pos += kBlock) {
+    if (!BlockMayBreak(moduleText.data() + pos)) continue;
+    if (std::any_of(moduleText.begin() + pos, moduleText.begin() + pos + kBlock, MayBreakAt))
+      return true;
   }
+  return std::any_of(moduleText.begin() + pos, moduleText.end(), MayBreakAt);
 }
 
 }  // namespace solvane
