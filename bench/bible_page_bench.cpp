@@ -1,5 +1,6 @@
 // The Bible page document of the longest chapter, Psalm 119, against the
-// least any page of it must do: copy the book's raw lines into one string.
+// least any page of it must do: copy the book's raw lines into one string;
+// and the part of it that finds where each verse starts, against the whole.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,9 @@
 
 #include "LongestChapter.h"
 #include "RatioReport.h"
+#include "library/TextHelpers.h"
 #include "library/pages/BiblePage.h"
+#include "library/pages/RtfParagraphs.h"
 
 namespace {
 
@@ -40,12 +43,38 @@ void BuildPsalm119(benchmark::State& state) {
 }
 BENCHMARK(BuildPsalm119)->Unit(benchmark::kMicrosecond);
 
+// What the page does for its verse starts beside writing each verse: the
+// start itself, and the look at the verse's line for what may break a
+// paragraph.
+void VerseStartsOfPsalm119(benchmark::State& state) {
+  struct TVerse {
+    std::string_view Line, Number;
+  };
+  std::vector<TVerse> verses;
+  std::vector<std::string_view> fields;
+  for (std::string_view line : bench::ModuleWithLongestChapter().Lines[kPsalms]) {
+    SplitTabs(line, fields);
+    if (MyStrToInt(fields[1]) == kLongestChapter) verses.push_back({line, fields[2]});
+  }
+  for (auto _ : state) {
+    std::vector<TVerseStart> starts;
+    int paragraph = 0;
+    for (const TVerse& verse : verses) {
+      starts.push_back(VerseStartOf(paragraph++, verse.Number));
+      benchmark::DoNotOptimize(MayBreakParagraph(verse.Line));
+    }
+    benchmark::DoNotOptimize(starts.data());
+  }
+}
+BENCHMARK(VerseStartsOfPsalm119)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     std::vector<bench::TFigure> figures{
-        bench::TimeRatio(results, "BuildPsalm119", "CopyBookLines", 3.0)};
+        bench::TimeRatio(results, "BuildPsalm119", "CopyBookLines", 3.0),
+        bench::TimeRatio(results, "VerseStartsOfPsalm119", "BuildPsalm119", 0.05)};
     figures.push_back(
         {"document size", results.Counter("BuildPsalm119", "bytes"), std::nullopt, " bytes"});
     figures.push_back(

@@ -11,17 +11,18 @@ namespace solvane {
 
 void TMainForm::SpecialCmdExecute() { CopyVerses(); }
 
-// The verse at each end of the selection is read by moving the caret
-// there; the user's selection is put back afterwards.
+namespace {
+
+int VerseNumber(const TVerseStart* verse) { return verse ? verse->Verse : 0; }
+
+}  // namespace
+
+// The verses that hold the two ends of the selection, which stays.
 void TMainForm::CopyVerses() {
   int start = 0, end = 0;
   RichEditBible->GetSel(start, end);
-  RichEditBible->SetSel(start, start);
-  int first = VerseAtCaret();
-  RichEditBible->SetSel(end, end);
-  int last = VerseAtCaret();
-  RichEditBible->SetSel(start, end);
-  CopyVerseRange(first, last);
+  CopyVerseRange(VerseNumber(RichEditBible->VerseHolding(start)),
+                 VerseNumber(RichEditBible->VerseHolding(end)));
 }
 
 void TMainForm::CopyVerseRange(int first, int last) {

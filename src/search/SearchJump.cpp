@@ -1,6 +1,9 @@
 // A press on a reference of the Search page opens its verse on the Bible
 // page, with its book and chapter chosen in the lists.
 
+#include <algorithm>
+#include <vector>
+
 #include "app/MainForm.h"
 #include "library/ActiveVerse.h"
 #include "library/VerseReference.h"
@@ -10,9 +13,16 @@
 
 namespace solvane {
 
-// Any button jumps: the link was captured before this handler runs.
+// Any button jumps: the link was captured before this handler runs, with
+// the caret left at its start. Only the reference that opens an entry is
+// read; other navy text jumps nowhere.
 void TMainForm::RichEditSearchMouseDown() {
-  RActiveVerse place = ParseReference(ToUtf16View(RichEditSearch->LinkText));
+  if (RichEditSearch->LinkText.isEmpty()) return;
+  int start = 0, end = 0;
+  RichEditSearch->GetSel(start, end);
+  const TEntryStart* entry = RichEditSearch->EntryOpeningAt(start);
+  if (entry == nullptr) return;
+  RActiveVerse place = ParseReference(entry->Reference);
   if (place.Book == 0) return;
   ActiveVerse = place;
   GotoActiveVerse();
@@ -37,16 +47,17 @@ void TMainForm::GotoActiveVerse() {
   SelectVerseLine();
 }
 
-// Every verse paragraph begins with a space, the verse number and a space.
+// The verse whose paragraph opens with the number; of several, the last.
+// With none the selection stays where RenderChapter left it.
 void TMainForm::SelectVerseLine() {
   RichEditBible->SetHideSelection(false);
-  QString key = " " + QString::number(ActiveVerse.Verse) + " ";
-  for (int line = 0; line < RichEditBible->LineCount(); ++line) {
-    if (!RichEditBible->LineText(line).startsWith(key)) continue;
-    int first = RichEditBible->LineIndex(line);
-    RichEditBible->SetSel(first, first + 1);
-    RichEditBible->HideCaret();
-  }
+  const std::vector<TVerseStart>& verses = RichEditBible->VerseStarts;
+  auto found = std::ranges::find(verses.rbegin(), verses.rend(), int{ActiveVerse.Verse},
+                                 &TVerseStart::Shown);
+  if (found == verses.rend()) return;
+  int first = RichEditBible->LineIndex(found->Paragraph);
+  RichEditBible->SetSel(first, first + 1);
+  RichEditBible->HideCaret();
 }
 
 }  // namespace solvane

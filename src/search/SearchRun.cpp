@@ -10,7 +10,6 @@
 #include "library/Shelf.h"
 #include "library/pages/RtfDocument.h"
 #include "library/search/SearchPage.h"
-#include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
 #include "view/SuperRichEdit.h"
@@ -58,9 +57,8 @@ void TMainForm::RunSearch(const QString& query) {
       StatusBar->repaint();
     });
     status->setText(ToQString(page.StatusText));
-    LoadRtfIntoView(
-        page.Document, *RichEditSearch,
-        QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
+    RichEditSearch->ShowSearchPage(
+        page, QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
   }
   ShowPage(kSearchPage);
   RichEditSearch->setFocus();

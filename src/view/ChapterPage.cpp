@@ -6,7 +6,6 @@
 #include "library/Shelf.h"
 #include "library/Titles.h"
 #include "library/pages/BiblePage.h"
-#include "platform/LoadRtfIntoView.h"
 #include "platform/QtText.h"
 #include "view/LeftPanel.h"
 #include "view/SuperRichEdit.h"
@@ -26,8 +25,8 @@ void TMainForm::RenderChapter() {
       Form.RefreshNotesStatus();
     }
   } show{*this};
-  LoadRtfIntoView(page.Document, *RichEditBible,
-                  QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
+  RichEditBible->ShowBiblePage(
+      page, QString("%1 of %2").arg(ChapterName(), QString::fromStdString(BiblePath())));
 }
 
 // The chapter of ActiveVerse as a message names it: "Genesis 1".

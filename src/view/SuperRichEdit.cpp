@@ -2,6 +2,9 @@
 
 #include <QEvent>
 
+#include "library/pages/PageStarts.h"
+#include "platform/LoadRtfIntoView.h"
+
 namespace solvane {
 
 namespace {
@@ -23,6 +26,31 @@ bool TSuperRichEdit::SelectionIsNavy() const { return SelAttributes().Colour == 
 bool TSuperRichEdit::NavyAt(int position) {
   SetSel(position, position);
   return SelectionIsNavy();
+}
+
+// --- where verses and entries start -----------------------------------------
+
+void TSuperRichEdit::ShowBiblePage(const TBiblePage& page, const QString& what) {
+  VerseStarts.clear();
+  LoadRtfIntoView(page.Document, *this, what);
+  VerseStarts = page.Verses;
+}
+
+void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what) {
+  EntryStarts.clear();
+  LoadRtfIntoView(page.Document, *this, what);
+  EntryStarts = page.Entries;
+}
+
+const TVerseStart* TSuperRichEdit::VerseHolding(int position) const {
+  return StartHolding(VerseStarts, LineFromChar(position));
+}
+
+const TEntryStart* TSuperRichEdit::EntryOpeningAt(int position) const {
+  int paragraph = LineFromChar(position);
+  const TEntryStart* entry = StartHolding(EntryStarts, paragraph);
+  bool opens = entry && entry->Paragraph == paragraph && LineIndex(paragraph) == position;
+  return opens ? entry : nullptr;
 }
 
 // --- the caret of a read-only page -------------------------------------------

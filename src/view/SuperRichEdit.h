@@ -2,11 +2,15 @@
 // The rich edit of the four pages. While read-only it keeps its caret
 // hidden. In link mode navy text acts as a link: the pointer turns into a
 // hand over it, and a press reports the whole navy run in LinkText before
-// the press handler runs.
+// the press handler runs. A page that the library built comes with where
+// its verses or entries start, which the window reads instead of the text.
 
 #include <QCursor>
 #include <QString>
+#include <vector>
 
+#include "library/pages/BiblePage.h"
+#include "library/search/SearchPage.h"
 #include "platform/RichEditBase.h"
 
 namespace solvane {
@@ -20,10 +24,23 @@ class TSuperRichEdit : public TRichEditBase {
   bool LinkMode = false;
   QString LinkText;  // the navy run under the last press; emptied by every press
 
-  // Colours are read by moving the caret: an empty selection has the colour
-  // of the character before the caret, or after it at a paragraph's start,
-  // where every navy run of the pages begins.
-  bool SelectionIsNavy() const;
+  // Where the verses of the Bible page and the entries of the Search page
+  // start, as the library built the page last shown by ShowBiblePage or
+  // ShowSearchPage. Text put on the page in another way leaves them as
+  // they are: they describe that text as far as it is the same page.
+  std::vector<TVerseStart> VerseStarts;
+  std::vector<TEntryStart> EntryStarts;
+
+  // Shows a page with its starts. A page too large to show leaves the
+  // control empty and without starts, and raises as LoadRtfIntoView does.
+  void ShowBiblePage(const TBiblePage& page, const QString& what);
+  void ShowSearchPage(const TSearchPage& page, const QString& what);
+
+  // The verse whose paragraphs hold `position`; nullptr before the first.
+  const TVerseStart* VerseHolding(int position) const;
+  // The entry whose reference begins at `position`; nullptr for any other
+  // place.
+  const TEntryStart* EntryOpeningAt(int position) const;
 
  protected:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;
@@ -33,6 +50,10 @@ class TSuperRichEdit : public TRichEditBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Colours are read by moving the caret: an empty selection has the colour
+  // of the character before the caret, or after it at a paragraph's start,
+  // where every navy run of the pages begins.
+  bool SelectionIsNavy() const;
   bool NavyAt(int position);  // places the caret at `position` first
   void ShowPointerFor(QPoint point);
   void CaptureLinkAt(QPoint point);

@@ -7,46 +7,20 @@
 
 #include "app/MainForm.h"
 #include "library/ActiveVerse.h"
-#include "library/CodePage.h"
-#include "library/TextHelpers.h"
-#include "platform/QtText.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
 
-namespace {
-
-// Every verse paragraph opens with a navy space and the navy number. From
-// the caret the walk goes back to the number's last digit, which lies on
-// the verse's first line however the verse wraps, then to the start of its
-// paragraph, and reads the navy run from there.
-int ReadVerseAtCaret(TSuperRichEdit& bible) {
-  int start = 0, end = 0;
-  bible.GetSel(start, end);
-  while (!bible.SelectionIsNavy() && start > 0) {
-    --start;
-    bible.SetSel(start, start);
-  }
-  start = bible.LineIndex(bible.LineFromChar(start));
-  int length = static_cast<int>(bible.Text().size());
-  int stop = start;
-  while (bible.SelectionIsNavy() && stop < length - 1) {
-    ++stop;
-    bible.SetSel(stop, stop);
-  }
-  bible.SetSel(start, stop);
-  int verse = MyStrToInt(WideToSystem(ToUtf16View(bible.SelText())));
-  bible.SetSel(start, start + 1);
-  return verse;
-}
-
-}  // namespace
-
 // The verse's first character stays selected: it marks the active verse.
+// Before the first verse, and on a page without verses, the page's first
+// character is selected and the verse is 0.
 int TMainForm::VerseAtCaret() {
-  int verse = 0;
-  RichEditBible->MoveSelectionQuietly([&] { verse = ReadVerseAtCaret(*RichEditBible); });
-  return verse;
+  int start = 0, end = 0;
+  RichEditBible->GetSel(start, end);
+  const TVerseStart* verse = RichEditBible->VerseHolding(start);
+  int first = verse ? RichEditBible->LineIndex(verse->Paragraph) : 0;
+  RichEditBible->MoveSelectionQuietly([&] { RichEditBible->SetSel(first, first + 1); });
+  return verse ? verse->Verse : 0;
 }
 
 // A release after a drag leaves a selection and changes nothing.

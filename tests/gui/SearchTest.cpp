@@ -12,9 +12,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <array>
+#include <iterator>
+#include <utility>
 
+#include "BrokenVerses.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
+#include "library/Utf8.h"
 #include "search/SearchForm.h"
 #include "view/SuperRichEdit.h"
 
@@ -142,6 +146,54 @@ TEST_F(SearchTest, APressOnTheTextOfAResultJumpsNowhere) {
   QTest::mouseClick(results.viewport(), Qt::LeftButton, {}, results.cursorRect(cursor).center());
   EXPECT_EQ(Page(), kSearchPage);
   EXPECT_EQ(ActiveVerse.Verse, 1);
+}
+
+// Each entry starts where the window shows its reference.
+TEST_F(SearchTest, EachEntryStartNamesTheTextBlockItsReferenceOpens) {
+  StartShown(kBrokenVerses);
+  Search("word");
+  auto& results = Control<TSuperRichEdit>("RichEditSearch");
+  ASSERT_EQ(results.EntryStarts.size(), std::size(kBrokenVerseFields));
+  int block = 0;
+  for (size_t i = 0; i < results.EntryStarts.size(); ++i) {
+    const TEntryStart& entry = results.EntryStarts[i];
+    EXPECT_EQ(entry.Reference, u"Genesis 1:" + DecodeUtf8(kBrokenVerseFields[i]));
+    if (i > 0) block += kBrokenVerseBlocks[i] - kBrokenVerseBlocks[i - 1] + 1;
+    EXPECT_EQ(entry.Paragraph, block) << kBrokenVerseFields[i];
+    QString opening = QString("Genesis 1:%1 word").arg(kBrokenVerseFields[i]);
+    EXPECT_TRUE(results.LineText(block).startsWith(opening))
+        << results.LineText(block).toStdString();
+  }
+}
+
+// The jump selects the verse whose line opens with the number the
+// reference reads as; with none the selection stays at the page's start.
+TEST_F(SearchTest, AJumpSelectsTheVerseWhoseLineOpensWithTheNumberOfTheReference) {
+  StartShown(kBrokenVerses);
+  const struct {
+    const char* Query;
+    int Verse;
+    int SelectedBlock;  // -1: nothing selected
+  } jumps[] = {{"paragraph", 2, 1},
+               {"separator", 4, 5},
+               {"padded", 7, -1},
+               {"number", 0, -1},
+               {"large", 44, -1}};
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  for (const auto& jump : jumps) {
+    Windows.MainForm->RunSearch(jump.Query);
+    ASSERT_EQ(Panel(2), " 1 verses found") << jump.Query;
+    // The pointer comes to the reference from elsewhere, so that it moves.
+    QTest::mouseMove(Control<TSuperRichEdit>("RichEditSearch").viewport(), QPoint(200, 200));
+    PressReference(0);
+    EXPECT_EQ(Page(), kBiblePage) << jump.Query;
+    EXPECT_EQ(ActiveVerse.Verse, jump.Verse) << jump.Query;
+    int first = jump.SelectedBlock < 0 ? 0 : bible.LineIndex(jump.SelectedBlock);
+    int length = jump.SelectedBlock < 0 ? 0 : 1;
+    int start = 0, end = 0;
+    bible.GetSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(first, first + length)) << jump.Query;
+  }
 }
 
 // Results of an earlier module name a book the module now shown lacks.

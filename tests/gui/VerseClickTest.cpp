@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BrokenVerses.h"
 #include "CaretPlaces.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
@@ -82,6 +83,43 @@ TEST_F(TVerseClickTest, ALeftClickAnywhereInAVerseMakesItActiveAndSelectsItsFirs
     ASSERT_FALSE(reported.empty()) << click.Place;
     EXPECT_LE(reported.size(), 2u) << click.Place;
     EXPECT_EQ(reported.back(), firstSpace) << click.Place;
+  }
+}
+
+// A click in any paragraph of a verse reads its number field: one that is
+// no number reads as 0, and 300 is kept in a byte as 44.
+TEST_F(TVerseClickTest, AClickInAnyParagraphOfAVerseReadsTheNumberItsPageShows) {
+  home.WriteModule("broken.txt", kBrokenVerses);
+  StartShown();
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  ASSERT_EQ(bible.LineCount(), 11);
+  const struct {
+    int Block;
+    int Verse;
+    int VerseBlock;
+  } clicks[] = {{0, 1, 0}, {2, 2, 1}, {4, 3, 3}, {6, 4, 5},
+                {7, 5, 7}, {8, 7, 8}, {9, 0, 9}, {10, 44, 10}};
+  for (const auto& click : clicks) {
+    ActiveVerse.Verse = 99;
+    int end = bible.LineIndex(click.Block) + static_cast<int>(bible.LineText(click.Block).size());
+    QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, end - 1));
+    EXPECT_EQ(ActiveVerse.Verse, click.Verse) << "block " << click.Block;
+    int first = bible.LineIndex(click.VerseBlock);
+    EXPECT_EQ(SelectionOf(bible), std::make_pair(first, first + 1)) << "block " << click.Block;
+  }
+}
+
+// The library's count of paragraphs is the window's count of text blocks.
+TEST_F(TVerseClickTest, EachVerseStartNamesTheTextBlockItsNumberOpens) {
+  home.WriteModule("broken.txt", kBrokenVerses);
+  StartShown();
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  ASSERT_EQ(bible.VerseStarts.size(), std::size(kBrokenVerseFields));
+  for (size_t i = 0; i < bible.VerseStarts.size(); ++i) {
+    int block = bible.VerseStarts[i].Paragraph;
+    EXPECT_EQ(block, kBrokenVerseBlocks[i]) << kBrokenVerseFields[i];
+    QString opening = QString(" %1 word").arg(kBrokenVerseFields[i]);
+    EXPECT_TRUE(bible.LineText(block).startsWith(opening)) << bible.LineText(block).toStdString();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "library/pages/BiblePage.h"
 #include "support/ExpectedRtf.h"
@@ -10,6 +11,12 @@
 #include "support/TempHome.h"
 
 namespace solvane {
+
+// Found by the test's messages in the namespace of the type.
+void PrintTo(const TVerseStart& start, std::ostream* os) {
+  *os << "{" << start.Paragraph << ", " << start.Verse << ", " << start.Shown << "}";
+}
+
 namespace {
 
 using test::TLibraryTest;
@@ -36,7 +43,19 @@ const char kModule[] =
     "4\t3\t1\tkept \\} {\\b bold} \\\\}\r\n"
     "4\t3\t2\t\\bin9 x\r\n"
     "4\t3\t3\t\\bin1 }\r\n"
-    "4\t4\t1\tx\xC1\xBDy\r\n";  // a brace in a form longer than it needs: no UTF-8
+    "4\t4\t1\tx\xC1\xBDy\r\n"  // a brace in a form longer than it needs: no UTF-8
+    // Verses broken into more paragraphs, and number fields a click and a
+    // jump read differently from their numbers.
+    "5\t1\t1\tone\\line line\r\n"
+    "5\t1\t2\ttwo\\par paragraphs\r\n"
+    "5\t1\t3\tthree<br>tags\r\n"
+    "5\t1\t4\tfour\xE2\x80\xA9separators\r\n"
+    "5\t1\t5\t{\\*\\note \\par}five\r\n"
+    "5\t1\t07\tpadded\r\n"
+    "5\t1\tx\tno number\r\n"
+    "5\t1\t9 x\ttwo words\r\n"
+    "5\t1\t0\tzero\r\n"
+    "5\t1\t300\tlarge\r\n";
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
                             "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
@@ -90,6 +109,37 @@ TEST_F(BiblePageTest, HighestChapterOfEveryUsableLine) {
   EXPECT_EQ(BuildBiblePage(1, 3).HighestChapter, 5);
   EXPECT_EQ(BuildBiblePage(2, 1).HighestChapter, 7);
   EXPECT_EQ(BuildBiblePage(3, 1).HighestChapter, 0);
+}
+
+// Each verse starts a paragraph; module text may break it into more, and
+// the next verse starts after them.
+TEST_F(BiblePageTest, WhereEachVerseStarts) {
+  struct Case {
+    int book;
+    int chapter;
+    std::vector<TVerseStart> verses;
+  } cases[] = {
+      {1, 1, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}}},
+      {1, 3, {}},
+      {1, 5, {{0, 0, -1}, {1, 0, -1}}},
+      {1, 0, {{0, 1, 1}}},
+      {4, 3, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}}},
+      {5,
+       1,
+       {{0, 1, 1},
+        {1, 2, 2},
+        {3, 3, 3},
+        {5, 4, 4},
+        {7, 5, 5},
+        {8, 7, -1},
+        {9, 0, -1},
+        {10, 0, 9},
+        {11, 0, 0},
+        {12, 300, 300}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuildBiblePage(c.book, c.chapter).Verses, c.verses) << c.book << ":" << c.chapter;
+  }
 }
 
 TEST(ChapterListItems, CountsFromOne) {

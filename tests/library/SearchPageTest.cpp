@@ -20,6 +20,12 @@
 #include "support/TempHome.h"
 
 namespace solvane {
+
+// Found by the test's messages in the namespace of the type.
+void PrintTo(const TEntryStart& start, std::ostream* os) {
+  *os << "{" << start.Paragraph << ", " << EncodeUtf8(start.Reference) << "}";
+}
+
 namespace {
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
@@ -86,6 +92,23 @@ TEST_F(SearchPageTest, EntriesAreConvertedAndKeepTheFieldsAsWritten) {
                                "\\f1\\cf3 Exodus 01:2a\\f1\\cf1  \\cf4\\i \\cf2 \\u1046?\\u1078?"
                                "\\cf1 \\cf1\\i0  \\cf2 x\\cf1 \\par y-z\\i0\\par\\par\r\n" +
                                kClose);
+}
+
+// An entry takes a paragraph and the empty one after it, and more where
+// its title, its fields or its text break it.
+TEST_F(SearchPageTest, WhereEachEntryStartsAndTheReferenceItShows) {
+  home.WriteTitles("xx.txt", "1\tGen<br>esis\r\n2\tExodus\r\n");
+  home.WriteUnitsIni("[M.txt]\r\nDefaultTitles=0\r\nTitlesLang=xx\r\n");
+  UseModule(
+      "1\t1\t1\tword\r\n"
+      "2\t 01 \t2a\tword\\par \\u8233?x\r\n"
+      "2\t256\tx\tword\r\n"
+      "2\t1\t3\tno match\r\n");
+  TSearchPage page = BuildSearchPage(u"word", Options());
+  EXPECT_EQ(page.Entries,
+            (std::vector<TEntryStart>{
+                {0, u"Gen<br>esis 1:1"}, {3, u"Exodus 01:2a"}, {7, u"Exodus 256:x"}}));
+  EXPECT_TRUE(BuildSearchPage(u"nothing", Options()).Entries.empty());
 }
 
 // A brace of a verse stays in its entry: the next entry is still on the

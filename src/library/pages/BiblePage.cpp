@@ -1,5 +1,6 @@
 #include "library/pages/BiblePage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfParagraphs.h"
 #include "library/pages/RtfPiece.h"
 
 namespace solvane {
@@ -35,21 +37,46 @@ std::optional<std::string_view> ChapterField(std::string_view line) {
 // The chapter is kept in one byte, as the place being read keeps it.
 int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt(field)); }
 
+// The number a field shows in plain digits before a space or its end: no
+// sign, no leading zero, and no more digits than a verse of a byte has.
+int ShownNumber(std::string_view field) {
+  size_t digits = 0;
+  int number = 0;
+  for (; digits < field.size() && field[digits] >= '0' && field[digits] <= '9'; ++digits)
+    number = number * 10 + (field[digits] - '0');
+  bool ends = digits == field.size() || field[digits] == ' ';
+  bool plain = digits > 0 && digits <= 3 && ends && (digits == 1 || field[0] != '0');
+  return plain ? number : -1;
+}
+
+// Appends a piece of module text and tells how many paragraphs it breaks,
+// counted only where its line may break one.
+int AppendCountedPiece(TMemoryStream& stream, std::string_view piece, bool mayBreak) {
+  size_t start = stream.size();
+  AppendRtfPiece(stream, piece);
+  return mayBreak ? RtfParagraphBreaks(std::string_view(stream).substr(start)) : 0;
+}
+
 // Written piece by piece into the page: each piece is converted on its own,
 // as no tag can reach across the control words between them, and kept
-// from reaching into the rest of the page.
-void WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text,
-                std::string& scratch) {
+// from reaching into the rest of the page. Returns the paragraphs it ends.
+int WriteVerse(TMemoryStream& stream, std::string_view verse, std::string_view text, bool mayBreak,
+               std::string& scratch) {
   StreamWrite(stream, "\\cf3  ");
-  AppendRtfPiece(stream, verse);
+  int breaks = AppendCountedPiece(stream, verse, mayBreak);
   StreamWrite(stream, "\\cf1  ");
   scratch.clear();
   AppendModuleTextForRtf(scratch, text);
-  AppendRtfPiece(stream, scratch);
+  breaks += AppendCountedPiece(stream, scratch, mayBreak);
   StreamWriteLn(stream, "\\i0\\par");
+  return breaks + 1;
 }
 
 }  // namespace
+
+TVerseStart VerseStartOf(int paragraph, std::string_view field) {
+  return {paragraph, MyStrToInt(field), ShownNumber(field)};
+}
 
 TBiblePage BuildBiblePage(int book, int chapter) {
   const RBible& bible = CurrentBibleRecord();
@@ -57,13 +84,16 @@ TBiblePage BuildBiblePage(int book, int chapter) {
   WriteRtfHeader(page.Document);
   std::vector<std::string_view> fields;
   std::string text;
+  int paragraph = 0;
   for (std::string_view line : bible.Lines[static_cast<size_t>(book)]) {
     std::optional<std::string_view> chapterField = ChapterField(line);
     if (!chapterField) continue;
     int lineChapter = LineChapter(*chapterField);
     if (lineChapter == chapter) {
       SplitTabs(line, fields);
-      WriteVerse(page.Document, fields[2], VerseTextField(fields, bible), text);
+      page.Verses.push_back(VerseStartOf(paragraph, fields[2]));
+      paragraph += WriteVerse(page.Document, fields[2], VerseTextField(fields, bible),
+                              MayBreakParagraph(line), text);
     }
     if (lineChapter > page.HighestChapter) page.HighestChapter = lineChapter;
   }

@@ -16,6 +16,7 @@ namespace solvane {
 struct TRtfControl {
   size_t Length = 0;       // from the backslash to the end of the control
   size_t BinaryBytes = 0;  // for \binN, the N bytes of data that follow it
+  int32_t Parameter = 0;   // a word's parameter, 0 when it has none
 };
 
 namespace rtf_control {
@@ -65,7 +66,7 @@ TRtfControl ReadRtfControl(std::basic_string_view<Char> text, size_t at) {
     value = std::min(kLimit, value * 10 + (text[end] - '0'));
   if (end < text.size() && text[end] == ' ') ++end;
   size_t data = binary && !negative ? static_cast<size_t>(value) : 0;
-  return {end - at, data};
+  return {end - at, data, static_cast<int32_t>(negative ? -value : value)};
 }
 
 }  // namespace solvane

@@ -11,6 +11,7 @@
 #include "library/TextRoutes.h"
 #include "library/Titles.h"
 #include "library/pages/RtfDocument.h"
+#include "library/pages/RtfParagraphs.h"
 #include "library/pages/RtfPiece.h"
 #include "library/search/SearchIndex.h"
 #include "library/search/SearchRange.h"
@@ -27,28 +28,26 @@ uint32_t FirstVerseOf(const TSearchIndex& index, int book) {
   return index.BookStart[static_cast<size_t>(std::min(book, kBookCount + 1))];
 }
 
-// A field of the verse line as the entry writes it.
-void AppendField(TMemoryStream& document, std::string_view field) {
-  AppendRtfPiece(document, WideForRtf(SystemToWide(field)));
-}
-
 // The reference in navy (title, chapter and verse fields as the module
 // writes them), then the marked text in black. The title is text, as the
-// jump from the reference reads it back; each field and the text are
-// pieces of their own, converted apart as no tag reaches across the
-// separators between them.
-void WriteEntry(TMemoryStream& document, int book, const std::vector<std::string_view>& fields,
-                const std::u16string& markedText) {
+// jump from the reference reads it; each field and the text are pieces of
+// their own, converted apart as no tag reaches across the separators
+// between them. Returns the entry's reference.
+std::u16string WriteEntry(TMemoryStream& document, int book,
+                          const std::vector<std::string_view>& fields,
+                          const std::u16string& markedText) {
+  const std::u16string& title = CurrentTitles()[static_cast<size_t>(book)];
+  std::u16string chapter = SystemToWide(fields[1]), verse = SystemToWide(fields[2]);
   StreamWrite(document, "\\f1\\cf3 ");
-  std::u16string title = RtfLiteral(CurrentTitles()[static_cast<size_t>(book)]);
-  AppendConvertedMarkup(document, WideForRtf(title));
+  AppendConvertedMarkup(document, WideForRtf(RtfLiteral(title)));
   StreamWrite(document, " ");
-  AppendField(document, fields[1]);
+  AppendRtfPiece(document, WideForRtf(chapter));
   StreamWrite(document, ":");
-  AppendField(document, fields[2]);
+  AppendRtfPiece(document, WideForRtf(verse));
   StreamWrite(document, "\\f1\\cf1  ");
   AppendRtfPiece(document, WideForRtf(markedText));
   StreamWriteLn(document, "\\i0\\par\\par");
+  return title + u" " + chapter + u":" + verse;
 }
 
 class TSearchRun {
@@ -96,7 +95,11 @@ class TSearchRun {
     std::u16string folded = FoldCase(text, options_.CaseSensitive);
     TVerseMarking marking(text, folded, options_.WholeWords);
     if (!TestVerse(words_, options_.Kind, marking)) return false;
-    WriteEntry(page_.Document, place.Book, fields_, marking.MarkedText());
+    size_t start = page_.Document.size();
+    std::u16string reference =
+        WriteEntry(page_.Document, place.Book, fields_, marking.MarkedText());
+    page_.Entries.push_back({paragraph_, std::move(reference)});
+    paragraph_ += RtfParagraphBreaks(std::string_view(page_.Document).substr(start));
     return true;
   }
 
@@ -111,6 +114,7 @@ class TSearchRun {
   const TSearchIndex& index_;
   std::vector<std::string_view> fields_;
   TSearchPage page_;
+  int paragraph_ = 0;  // where the next entry starts
   int sinceReport_ = 0;
 };
 

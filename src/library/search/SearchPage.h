@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/MemoryStream.h"
 #include "library/search/VerseMarking.h"
@@ -24,10 +25,20 @@ struct TSearchOptions {
 // No search shows more verses than this.
 constexpr int kSearchResultLimit = 1000;
 
+// An entry of the page: the paragraph its navy reference opens, and that
+// reference as the page shows it (title, chapter field, ":", verse field),
+// which a press on it reads with ParseReference.
+struct TEntryStart {
+  int Paragraph = 0;
+  std::u16string Reference;
+  bool operator==(const TEntryStart&) const = default;
+};
+
 struct TSearchPage {
   TMemoryStream Document;
-  int Count = 0;           // verses written, at most kSearchResultLimit
-  std::string StatusText;  // what the status bar shows at the end, UTF-8
+  int Count = 0;                     // verses written, at most kSearchResultLimit
+  std::string StatusText;            // what the status bar shows at the end, UTF-8
+  std::vector<TEntryStart> Entries;  // in the order of the page
 };
 
 // Told the number of verses found so far after every tenth verse and after
