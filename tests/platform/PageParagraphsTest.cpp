@@ -49,6 +49,11 @@ TEST(PageParagraphsTest, APieceEndsAsManyParagraphsAsTheWindowShowsBlocksOfIt) {
       {"an ignorable word at the top", "one\\*\\par two", 1},
       {"an ignorable word inside a group", "{one\\*\\x two\\par} three\\par", 1},
       {"the data of \\bin", "\\bin4 \\par\\par", 1},
+      {"a note without \\*", "one{\\footnote x\\par {y\\par}}\\par", 1},
+      {"a destination word after text of its group", "{\\b one\\pict \\par}\\par", 1},
+      {"a font table and a colour table", "{\\fonttbl x\\par}{\\colortbl ;\\par}\\par", 1},
+      {"old-style numbering", "{\\pn \\par}one\\par", 1},
+      {"a destination word outside a group", "one\\footnote\\par", 1},
       {"a group", "{\\b one\\par} two", 1},
       {"a lone backslash at the end", "one\\", 0},
   };

@@ -8,6 +8,7 @@
 
 #include "library/WordAtATime.h"
 #include "library/pages/RtfControl.h"
+#include "library/pages/RtfDestinations.h"
 
 namespace solvane {
 
@@ -101,7 +102,8 @@ class TBreakCounter {
       return end;
     }
     std::string_view name = ControlName(rtf_, at);
-    if (afterStar && skips_.size() > 1) return SkipGroup(end);
+    bool nested = skips_.size() > 1;
+    if (nested && (afterStar || IsNonBodyRtfDestination(name))) return SkipGroup(end);
     if (name == "*") {
       afterStar_ = true;
     } else if (EndsParagraph(name)) {

@@ -6,9 +6,9 @@
 // also begins a block at each paragraph separator or frame mark among a
 // paragraph's characters (U+2029, U+FDD0, U+FDD1), which module text may
 // hold as \uN. Text that the reader passes over is passed over here too:
-// the data of \bin, the characters that stand in for \uN, and a group
-// whose first word follows \*. A group that another destination word opens
-// inside a piece ({\footnote ...}) is counted as body text.
+// the data of \bin, the characters that stand in for \uN, a group whose
+// first word follows \*, and the rest of a group from a destination word
+// whose text is no body text ({\footnote ...}, library/pages/RtfDestinations.h).
 
 #include <string_view>
 
