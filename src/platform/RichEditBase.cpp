@@ -97,13 +97,15 @@ QString DescribeExcess(const TPageExcess& excess) {
       return QString("it has %1 paragraphs, and a page shows at most %2")
           .arg(Count(amount), Count(limit));
     case TExcessKind::RunsInParagraph:
-      return QString("its paragraph %1 changes its format %2 times, and a page shows at most %3 "
-                     "changes in one paragraph")
+      return QString(
+                 "its paragraph %1 changes its format %2 times, and a page shows at most %3 "
+                 "changes in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount), Count(limit));
     case TExcessKind::ParagraphWidth:
-      return QString("its paragraph %1 is as long as %2 characters of 12-point text, and a page "
-                     "lays out at most %3 in one paragraph")
+      return QString(
+                 "its paragraph %1 is as long as %2 characters of 12-point text, and a page "
+                 "lays out at most %3 in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount / kPixelsPerCharacter), Count(limit / kPixelsPerCharacter));
     case TExcessKind::Height:
@@ -180,6 +182,8 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   // the one shown, not one at the document's own width that is then redone.
   fresh->setTextWidth(viewport()->width());
   setDocument(fresh);
+  // Marks drawn over a page belong to the document they were drawn on.
+  setExtraSelections({});
   if (ours) delete old;
   fresh->setModified(false);
   ApplyFormattingRect();
@@ -205,7 +209,9 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
   ReplaceDocument(fresh.release());
 }
 
-std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
+std::string TRichEditBase::SaveToStream() const {
+  return WriteRtf(ModelFromQtDocument(*document()));
+}
 
 void TRichEditBase::LoadFromFile(const QString& path) {
   try {
@@ -420,8 +426,9 @@ void TRichEditBase::UpdateSelectionVisibility() {
   bool hidden = hideSelection_ && !hasFocus();
   for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     QColor colour = standard.color(QPalette::Active, role);
-    if (hidden) colour = role == QPalette::Highlight ? QColor(Qt::transparent)
-                                                     : standard.color(QPalette::Active, QPalette::Text);
+    if (hidden)
+      colour = role == QPalette::Highlight ? QColor(Qt::transparent)
+                                           : standard.color(QPalette::Active, QPalette::Text);
     colours.setColor(QPalette::Inactive, role, colour);
   }
   setPalette(colours);
@@ -490,6 +497,14 @@ char16_t TypedCharacter(const QKeyEvent& event) {
 }  // namespace
 
 void TRichEditBase::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown) {
+    int key = event->key();
+    OnKeyDown(key, event->modifiers());
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
   QString text = event->text();
   char16_t typed = TypedCharacter(*event);
   if (typed == 0 || !OnKeyPress) {
@@ -536,8 +551,9 @@ bool TRichEditBase::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TRichEditBase::insertFromMimeData(const QMimeData* source) {
-  QString format = source->hasFormat(kRtfMime) ? kRtfMime
-                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias : QString();
+  QString format = source->hasFormat(kRtfMime)        ? kRtfMime
+                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias
+                                                      : QString();
   if (format.isEmpty()) {
     QTextEdit::insertFromMimeData(source);
     return;
