@@ -97,15 +97,13 @@ QString DescribeExcess(const TPageExcess& excess) {
       return QString("it has %1 paragraphs, and a page shows at most %2")
           .arg(Count(amount), Count(limit));
     case TExcessKind::RunsInParagraph:
-      return QString(
-                 "its paragraph %1 changes its format %2 times, and a page shows at most %3 "
-                 "changes in one paragraph")
+      return QString("its paragraph %1 changes its format %2 times, and a page shows at most %3 "
+                     "changes in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount), Count(limit));
     case TExcessKind::ParagraphWidth:
-      return QString(
-                 "its paragraph %1 is as long as %2 characters of 12-point text, and a page "
-                 "lays out at most %3 in one paragraph")
+      return QString("its paragraph %1 is as long as %2 characters of 12-point text, and a page "
+                     "lays out at most %3 in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount / kPixelsPerCharacter), Count(limit / kPixelsPerCharacter));
     case TExcessKind::Height:
@@ -209,9 +207,7 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
   ReplaceDocument(fresh.release());
 }
 
-std::string TRichEditBase::SaveToStream() const {
-  return WriteRtf(ModelFromQtDocument(*document()));
-}
+std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
 
 void TRichEditBase::LoadFromFile(const QString& path) {
   try {
@@ -426,9 +422,8 @@ void TRichEditBase::UpdateSelectionVisibility() {
   bool hidden = hideSelection_ && !hasFocus();
   for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     QColor colour = standard.color(QPalette::Active, role);
-    if (hidden)
-      colour = role == QPalette::Highlight ? QColor(Qt::transparent)
-                                           : standard.color(QPalette::Active, QPalette::Text);
+    if (hidden) colour = role == QPalette::Highlight ? QColor(Qt::transparent)
+                                                     : standard.color(QPalette::Active, QPalette::Text);
     colours.setColor(QPalette::Inactive, role, colour);
   }
   setPalette(colours);
@@ -551,9 +546,8 @@ bool TRichEditBase::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TRichEditBase::insertFromMimeData(const QMimeData* source) {
-  QString format = source->hasFormat(kRtfMime)        ? kRtfMime
-                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias
-                                                      : QString();
+  QString format = source->hasFormat(kRtfMime) ? kRtfMime
+                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias : QString();
   if (format.isEmpty()) {
     QTextEdit::insertFromMimeData(source);
     return;

@@ -163,8 +163,8 @@ class TRichEditBase : public QTextEdit {
   int maxLength_;
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
-  QPoint lastSelection_;                       // anchor and position last reported
-  int quietSelection_ = 0;                     // nesting of MoveSelectionQuietly
+  QPoint lastSelection_;  // anchor and position last reported
+  int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
 };
 
 }  // namespace solvane
