@@ -150,7 +150,7 @@ void TPageCursor::ShowWhole(int first, int end) {
   int top = page_.cursorRect(at).top();
   at.setPosition(end);
   int bottom = page_.cursorRect(at).bottom();
-  int below = bottom - page_.viewport()->height();
+  int below = bottom - page_.viewport()->rect().bottom();
   int shift = top < 0 ? top : std::clamp(below, 0, top);
   page_.verticalScrollBar()->setValue(page_.verticalScrollBar()->value() + shift);
 }
