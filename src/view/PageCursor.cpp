@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -43,11 +44,15 @@ int TPageCursor::StopHolding(int position) const {
 
 int TPageCursor::FirstPosition(int stop) const { return page_.LineIndex(StopParagraphs()[stop]); }
 
+// The blank paragraphs that part a stop from the next are not its own.
 int TPageCursor::EndPosition(int stop) const {
   std::vector<int> paragraphs = StopParagraphs();
-  if (stop + 1 < static_cast<int>(paragraphs.size()))
-    return page_.LineIndex(paragraphs[stop + 1]) - 1;
-  return page_.document()->characterCount() - 1;
+  const QTextDocument& document = *page_.document();
+  QTextBlock last = stop + 1 < static_cast<int>(paragraphs.size())
+                        ? document.findBlockByNumber(paragraphs[stop + 1]).previous()
+                        : document.lastBlock();
+  while (last.blockNumber() > paragraphs[stop] && last.length() == 1) last = last.previous();
+  return last.position() + last.length() - 1;
 }
 
 int TPageCursor::Marked() const { return markedIn_ == page_.document() ? marked_ : -1; }
@@ -127,15 +132,15 @@ int TPageCursor::StopAScreenAway(int from, int direction) {
   return stop == from ? from + direction : stop;
 }
 
-// The caret stands on the stop's first character, selected as a click in a
-// verse leaves it; a selection grown with Shift holds whole stops, with the
-// caret at the end that moves.
+// The caret stands in front of the stop's first character, with nothing
+// selected: the Search page reads its links only so. A selection grown with
+// Shift holds whole stops, with the caret at the end that moves.
 void TPageCursor::MoveTo(int stop, bool extend) {
   int anchor = extend && Marked() >= 0 ? anchor_ : stop;
   Mark(stop);
   anchor_ = anchor;
   int first = FirstPosition(stop);
-  if (anchor == stop) page_.SetSel(first + 1, first);
+  if (anchor == stop) page_.SetSel(first, first);
   else if (stop < anchor) page_.SetSel(EndPosition(anchor), first);
   else page_.SetSel(FirstPosition(anchor), EndPosition(stop));
   ShowWhole(first, EndPosition(stop));

@@ -48,7 +48,7 @@ class TPageCursor : public QObject {
   int StopAScreenAway(int from, int direction);
   void MoveTo(int stop, bool extend);
   int FirstPosition(int stop) const;
-  int EndPosition(int stop) const;  // the last position of its last paragraph
+  int EndPosition(int stop) const;  // the last position of its last paragraph with text
   void ShowWhole(int first, int end);
 
   TSuperRichEdit& page_;

@@ -91,9 +91,7 @@ TEST_F(TVerseCursorTest, UpAndDownMoveTheActiveVerseAndTheMarkByOneWholeVerse) {
     EXPECT_EQ(ActiveVerse.Verse, move.Verse) << "key " << move.Key;
     EXPECT_EQ(Marked(bible), WholeVerse(move.Verse)) << "key " << move.Key;
     int first = WholeVerse(move.Verse).first;
-    // The caret on the verse's first character, selected as a click leaves it.
-    EXPECT_EQ(SelectionOf(bible), std::make_pair(first, first + 1)) << "key " << move.Key;
-    EXPECT_EQ(bible.textCursor().position(), first) << "key " << move.Key;
+    EXPECT_EQ(SelectionOf(bible), std::make_pair(first, first)) << "key " << move.Key;
     EXPECT_TRUE(Shows(bible, first)) << "key " << move.Key;
     EXPECT_EQ(bible.cursorWidth(), 0) << "the page shows no caret";
   }
@@ -169,7 +167,7 @@ TEST_F(TVerseCursorTest, ShiftUpAndDownSelectWholeVersesFromWhereTheyBegan) {
        4},
       {Qt::Key_Up,
        Qt::ShiftModifier,
-       {WholeVerse(3).first, WholeVerse(3).first + 1},
+       {WholeVerse(3).first, WholeVerse(3).first},
        WholeVerse(3).first,
        3},
       {Qt::Key_Up,
@@ -177,7 +175,7 @@ TEST_F(TVerseCursorTest, ShiftUpAndDownSelectWholeVersesFromWhereTheyBegan) {
        {WholeVerse(2).first, WholeVerse(3).second},
        WholeVerse(2).first,
        2},
-      {Qt::Key_Down, {}, {WholeVerse(3).first, WholeVerse(3).first + 1}, WholeVerse(3).first, 3},
+      {Qt::Key_Down, {}, {WholeVerse(3).first, WholeVerse(3).first}, WholeVerse(3).first, 3},
       {Qt::Key_Down,
        Qt::ShiftModifier,
        {WholeVerse(3).first, WholeVerse(4).second},
