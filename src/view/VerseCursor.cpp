@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "library/ActiveVerse.h"
@@ -28,11 +29,13 @@ void TMainForm::ShowActiveVerse() {
   int start = 0, end = 0;
   RichEditBible->GetSel(start, end);
   const std::vector<TVerseStart>& verses = RichEditBible->VerseStarts;
-  const TVerseStart* atCaret = RichEditBible->VerseHolding(start);
-  auto meant = atCaret && atCaret->Verse == ActiveVerse.Verse
-                   ? verses.begin() + (atCaret - verses.data())
-                   : std::ranges::find(verses, int{ActiveVerse.Verse}, &TVerseStart::Verse);
-  BibleCursor->Mark(meant == verses.end() ? -1 : static_cast<int>(meant - verses.begin()));
+  int atCaret = BibleCursor->StopHolding(start);
+  if (atCaret >= 0 && verses[atCaret].Verse == ActiveVerse.Verse) {
+    BibleCursor->Mark(atCaret);
+    return;
+  }
+  auto found = std::ranges::find(verses, int{ActiveVerse.Verse}, &TVerseStart::Verse);
+  BibleCursor->Mark(found == verses.end() ? -1 : static_cast<int>(found - verses.begin()));
 }
 
 }  // namespace solvane

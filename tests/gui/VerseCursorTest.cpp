@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "BrokenVerses.h"
 #include "CaretPlaces.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
@@ -189,6 +190,45 @@ TEST_F(TVerseCursorTest, ShiftUpAndDownSelectWholeVersesFromWhereTheyBegan) {
     EXPECT_EQ(ActiveVerse.Verse, moves[i].Verse) << "move " << i;
     EXPECT_EQ(Marked(bible), WholeVerse(moves[i].Verse)) << "move " << i;
   }
+}
+
+// The cursor steps by the verses the library built, whatever paragraphs
+// their text makes: a verse of several paragraphs is one step, and marked
+// whole. Each step reads the verse's number as a click in it does.
+TEST_F(TVerseCursorTest, ADownStepsOverAWholeVerseOfSeveralParagraphs) {
+  home.WriteModule("broken.txt", kBrokenVerses);
+  StartShown();
+  TSuperRichEdit& bible = Bible();
+  bible.setFocus();
+  QTextDocument& page = *bible.document();
+  const int verses[] = {1, 2, 3, 4, 5, 7, 0, 44};
+  for (size_t i = 0; i < std::size(verses); ++i) {
+    if (i > 0) Press(Qt::Key_Down);
+    QTextBlock first = page.findBlockByNumber(kBrokenVerseBlocks[i]);
+    QTextBlock last = i + 1 < std::size(verses)
+                          ? page.findBlockByNumber(kBrokenVerseBlocks[i + 1]).previous()
+                          : page.lastBlock();
+    EXPECT_EQ(ActiveVerse.Verse, verses[i]) << kBrokenVerseFields[i];
+    EXPECT_EQ(SelectionOf(bible), std::make_pair(first.position(), first.position()))
+        << kBrokenVerseFields[i];
+    EXPECT_EQ(Marked(bible), std::make_pair(first.position(), last.position() + last.length() - 1))
+        << kBrokenVerseFields[i];
+  }
+}
+
+// Of two verses that read as the same number, the one clicked is marked,
+// and the keys go on from it.
+TEST_F(TVerseCursorTest, OfTwoVersesOfOneNumberTheOneClickedIsMarked) {
+  home.WriteModule("twice.txt",
+                   "#name\tTwice\r\n1\t1\t1\tFirst\r\n1\t1\t2\tSecond\r\n"
+                   "1\t1\t2\tSecond again\r\n1\t1\t3\tThird\r\n");
+  StartShown();
+  TSuperRichEdit& bible = Bible();
+  QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, WholeVerse(3).first + 5));
+  ASSERT_EQ(ActiveVerse.Verse, 2);
+  EXPECT_EQ(Marked(bible), WholeVerse(3));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(ActiveVerse.Verse, 3);
 }
 
 // The mark is drawn over the page: the page's document stays as the
