@@ -19,6 +19,7 @@
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
 #include "view/LeftPanel.h"
+#include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -47,6 +48,7 @@ void TMainForm::FormCreate() {
   CreateRichEdits();
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
+  HookPageCursors();
   RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;
@@ -101,6 +103,8 @@ void TMainForm::CreateRichEdits() {
   RichEditBible->OnMouseUp = Guarded([this](auto... mouse) { RichEditBibleMouseUp(mouse...); });
   for (TSuperRichEdit* edit : {RichEditSearch, RichEditCompare, RichEditNotes})
     edit->OnMouseUp = Guarded([this](auto... mouse) { RichEditCommonMouseUp(mouse...); });
+  BibleCursor = new TPageCursor(*RichEditBible, TCursorStops::Verses);
+  SearchCursor = new TPageCursor(*RichEditSearch, TCursorStops::Entries);
   // The loading label shows over the Compare page's text.
   StaticTextLoading->raise();
 }

@@ -32,7 +32,9 @@ class TFormatBar;
 class TLeftPanel;
 class TSearchForm;
 class TSplitter;
+class TPageCursor;
 class TSuperRichEdit;
+struct TEntryStart;
 
 // The pages by their index in PageControl.
 enum TPage : int { kBiblePage = 0, kSearchPage = 1, kComparePage = 2, kNotesPage = 3 };
@@ -58,11 +60,15 @@ class TMainForm : public QMainWindow {
   int VerseAtCaret();
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
   void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
+  // The mark of the active verse on the Bible page; every change of the
+  // verse shows it.
+  void ShowActiveVerse();
 
   // Search: the command, the search, and the jump from a result.
   void ToolButtonSearchClick();
   void RunSearch(const QString& query);
   void RichEditSearchMouseDown();
+  void JumpToEntry(const TEntryStart& entry);
   void GotoActiveVerse();
   void SelectVerseLine();
 
@@ -182,6 +188,7 @@ class TMainForm : public QMainWindow {
   void PreferFont(const QString& name);
   void ChangeModule();
   void HookBibleView();
+  void HookPageCursors();
   void HookEditCommands();  // edit commands and Copy Special
   void LoadCompareModulesShowingLabel();
   void ResetNotes();
@@ -292,6 +299,9 @@ class TMainForm : public QMainWindow {
   TSuperRichEdit* RichEditSearch;
   TSuperRichEdit* RichEditCompare;
   TSuperRichEdit* RichEditNotes;
+  // The keyboard's cursors over the verses and the search results.
+  TPageCursor* BibleCursor;
+  TPageCursor* SearchCursor;
   QString NotesFileName;
 };
 

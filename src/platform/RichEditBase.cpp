@@ -180,6 +180,8 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   // the one shown, not one at the document's own width that is then redone.
   fresh->setTextWidth(viewport()->width());
   setDocument(fresh);
+  // Marks drawn over a page belong to the document they were drawn on.
+  setExtraSelections({});
   if (ours) delete old;
   fresh->setModified(false);
   ApplyFormattingRect();
@@ -490,6 +492,14 @@ char16_t TypedCharacter(const QKeyEvent& event) {
 }  // namespace
 
 void TRichEditBase::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown) {
+    int key = event->key();
+    OnKeyDown(key, event->modifiers());
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
   QString text = event->text();
   char16_t typed = TypedCharacter(*event);
   if (typed == 0 || !OnKeyPress) {

@@ -119,13 +119,16 @@ class TRichEditBase : public QTextEdit {
   void MoveSelectionQuietly(const std::function<void()>& moves);
 
   // Events the window assigns handlers to. OnKeyPress may change the
-  // character; setting it to 0 consumes the key.
+  // character; setting it to 0 consumes the key. OnKeyDown comes first, for
+  // every key (Qt's key code); setting it to 0 consumes the key, which then
+  // types nothing.
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseDown;
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseUp;
   std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint)> OnMouseMove;
   std::function<void()> OnSelectionChange;
   std::function<void()> OnChange;
   std::function<void(char16_t& key)> OnKeyPress;
+  std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
 
  protected:
   // The mouse as the window's handlers see it: each runs after Qt has

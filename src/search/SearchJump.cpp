@@ -9,6 +9,7 @@
 #include "library/VerseReference.h"
 #include "platform/QtText.h"
 #include "view/LeftPanel.h"
+#include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -22,7 +23,13 @@ void TMainForm::RichEditSearchMouseDown() {
   RichEditSearch->GetSel(start, end);
   const TEntryStart* entry = RichEditSearch->EntryOpeningAt(start);
   if (entry == nullptr) return;
-  RActiveVerse place = ParseReference(entry->Reference);
+  SearchCursor->Mark(SearchCursor->StopHolding(start));
+  JumpToEntry(*entry);
+}
+
+// A reference whose title no book bears opens nothing.
+void TMainForm::JumpToEntry(const TEntryStart& entry) {
+  RActiveVerse place = ParseReference(entry.Reference);
   if (place.Book == 0) return;
   ActiveVerse = place;
   GotoActiveVerse();
@@ -54,10 +61,12 @@ void TMainForm::SelectVerseLine() {
   const std::vector<TVerseStart>& verses = RichEditBible->VerseStarts;
   auto found = std::ranges::find(verses.rbegin(), verses.rend(), int{ActiveVerse.Verse},
                                  &TVerseStart::Shown);
-  if (found == verses.rend()) return;
-  int first = RichEditBible->LineIndex(found->Paragraph);
-  RichEditBible->SetSel(first, first + 1);
-  RichEditBible->HideCaret();
+  if (found != verses.rend()) {
+    int first = RichEditBible->LineIndex(found->Paragraph);
+    RichEditBible->SetSel(first, first + 1);
+    RichEditBible->HideCaret();
+  }
+  ShowActiveVerse();
 }
 
 }  // namespace solvane

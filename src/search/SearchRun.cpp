@@ -12,6 +12,7 @@
 #include "library/search/SearchPage.h"
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
+#include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -59,6 +60,7 @@ void TMainForm::RunSearch(const QString& query) {
     status->setText(ToQString(page.StatusText));
     RichEditSearch->ShowSearchPage(
         page, QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
+    SearchCursor->Mark(0);
   }
   ShowPage(kSearchPage);
   RichEditSearch->setFocus();

@@ -23,6 +23,7 @@ void TMainForm::RenderChapter() {
     ~TShowBiblePage() {
       Form.ShowPage(kBiblePage);
       Form.RefreshNotesStatus();
+      Form.ShowActiveVerse();
     }
   } show{*this};
   RichEditBible->ShowBiblePage(

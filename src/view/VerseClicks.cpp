@@ -26,8 +26,10 @@ int TMainForm::VerseAtCaret() {
 // A release after a drag leaves a selection and changes nothing.
 void TMainForm::RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                      QPoint point) {
-  if (button == Qt::LeftButton && RichEditBible->SelLength() == 0)
+  if (button == Qt::LeftButton && RichEditBible->SelLength() == 0) {
     ActiveVerse.Verse = static_cast<uint8_t>(VerseAtCaret());
+    ShowActiveVerse();
+  }
   RichEditCommonMouseUp(button, shift, point);
 }
 

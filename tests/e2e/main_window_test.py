@@ -492,6 +492,60 @@ def copying_a_verse(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def moving_the_verse_with_the_keys(desktop, program, folder):
+    """Down on the Bible page makes the next verse the active one: a screen
+    reader hears the caret move to it and reads its text there, and the
+    Compare tab shows that verse."""
+    import pyatspi
+    from gi.repository import GLib
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    write_whole_bible(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+    verse2 = window.text(page).index(" 2 Book 1 chapter 1 verse 2:")
+    window.click_text(page, 12)
+
+    carets = []
+
+    def heard(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name == "Bible":
+            carets.append(event.detail1)
+
+    def caret_heard_at_verse2():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return verse2 in carets
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-caret-moved")
+    try:
+        window.key_only("Down")
+        try:
+            wait_for("the caret to be heard moving to verse 2", caret_heard_at_verse2,
+                     STEP_TIMEOUT)
+        except CaseFailed as failure:
+            raise CaseFailed(f"{failure}; heard {carets}") from None
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:text-caret-moved")
+    text = page.queryText()
+    check(text.caretOffset == verse2, f"the caret is at {text.caretOffset}, verse 2 at {verse2}")
+    line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    check(line.startswith(" 2 Book 1 chapter 1 verse 2:"), f"the caret's line reads {line!r}")
+
+    window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Compare"))
+    compare = window.find(pyatspi.ROLE_TEXT, "Compare")
+    try:
+        wait_for("verse 2 on the Compare page",
+                 lambda: window.text(compare).startswith("Genesis 1:2\n"), STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the page reads {window.text(compare)!r}") from None
+    close_with_exit_shortcut(window)
+
+
 CASES = {
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
@@ -500,6 +554,7 @@ CASES = {
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
     "CopyingAVerse": copying_a_verse,
+    "MovingTheVerseWithTheKeys": moving_the_verse_with_the_keys,
     "ChangingTheBibleOptions": changing_the_bible_options,
     "WritingNotes": writing_notes,
     "StartingWithHostileSettings": starting_with_hostile_settings,

@@ -101,6 +101,18 @@ TEST_F(CompareTest, TheCompareTabRebuildsThePageForTheVerseClicked) {
   EXPECT_TRUE(dialogs->ModalForms.isEmpty());
 }
 
+TEST_F(CompareTest, TheCompareTabShowsTheVerseTheKeyboardReached) {
+  StartShown("[C.txt]\r\nCompare=1\r\n");
+  auto& bible = Control<TSuperRichEdit>("RichEditBible");
+  bible.setFocus();
+  QTest::keyClick(&bible, Qt::Key_Down);
+  ASSERT_EQ(ActiveVerse.Verse, 2);
+  auto& tabs = Control<QTabWidget>("PageControl");
+  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {},
+                    tabs.tabBar()->tabRect(kComparePage).center());
+  EXPECT_EQ(Page(), "Genesis 1:2||Gamma|Gamma two|");
+}
+
 TEST_F(CompareTest, TheLabelShowsOverThePageWhileModulesLoad) {
   StartShown("[B.txt]\r\nCompare=1\r\n");
   auto& label = Control<QLabel>("StaticTextLoading");

@@ -17,6 +17,7 @@
 
 #include "CaretPlaces.h"
 #include "WindowTest.h"
+#include "library/ActiveVerse.h"
 #include "platform/LoadRtfIntoView.h"
 #include "support/ExpectedRtf.h"
 #include "view/SuperRichEdit.h"
@@ -36,6 +37,13 @@ const char kModule[] =
 
 const std::string kHeader = std::string(kExpectedFontTableStart) + "{\\f1 \\fcharset1 Arial;}\r\n" +
                             kExpectedColourTable + "\\f1\\cf1\\fs24\\ql\r\n";
+
+// Copy Special of verses 16 to 18: one reference over the three.
+const std::string kVerses16To18 = kHeader +
+                                  "\\f1\\cf3 John 3:16-18\\par \r\n"
+                                  "\\cf1 For God so loved\\i0\\par\r\n"
+                                  "\\cf1 \\cf4\\i sent\\cf1\\i0  not\\i0\\par\r\n"
+                                  "\\cf1 believes\\i0\\par\r\n}\r\n";
 
 // The enabled states of the edit commands, in the order of the Edit menu.
 struct TEditStates {
@@ -209,12 +217,24 @@ TEST_F(TEditCommandsTest, CopySpecialOfTheVersesASelectionTouches) {
   bible.SetSel(selection.first, selection.second);
   Control<QAction>("miSpecial").trigger();
   EXPECT_EQ(ClipboardFormats(), QStringList{"text/rtf"});
-  EXPECT_EQ(ClipboardRtf(), kHeader +
-                                "\\f1\\cf3 John 3:16-18\\par \r\n"
-                                "\\cf1 For God so loved\\i0\\par\r\n"
-                                "\\cf1 \\cf4\\i sent\\cf1\\i0  not\\i0\\par\r\n"
-                                "\\cf1 believes\\i0\\par\r\n}\r\n");
+  EXPECT_EQ(ClipboardRtf(), kVerses16To18);
   EXPECT_EQ(SelectionOf(bible), selection);
+}
+
+// From verse 15, where the cursor starts on a chapter without verse 1, down
+// to 16, then Shift+Down twice: the verses 16 to 18 are copied.
+TEST_F(TEditCommandsTest, CopySpecialOfTheVersesShiftAndTheArrowsSelect) {
+  StartOnJohn3();
+  TSuperRichEdit& bible = Page(kBiblePage);
+  bible.setFocus();
+  QTest::keyClick(&bible, Qt::Key_Down);
+  QTest::keyClick(&bible, Qt::Key_Down);
+  ASSERT_EQ(ActiveVerse.Verse, 16);
+  QTest::keyClick(&bible, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(&bible, Qt::Key_Down, Qt::ShiftModifier);
+  ASSERT_EQ(ActiveVerse.Verse, 18);
+  Control<QAction>("miSpecial").trigger();
+  EXPECT_EQ(ClipboardRtf(), kVerses16To18);
 }
 
 // The Notes page takes every command, from its keys, the tool bar and the

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "BrokenVerses.h"
+#include "CaretPlaces.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/Utf8.h"
@@ -119,6 +120,57 @@ TEST_F(SearchTest, APressOnAReferenceOpensItsVerse) {
   bible.GetSel(start, end);
   EXPECT_EQ(bible.LineFromChar(start), 1) << "the line of verse 7";
   EXPECT_EQ(end - start, 1);
+}
+
+// The results' own cursor: a new search marks the first, Up and Down move
+// the mark whole entry by entry, and Enter opens the one marked as a press
+// on its reference does. A press marks the entry it opens.
+TEST_F(SearchTest, UpAndDownMarkAResultAndEnterOpensIt) {
+  StartShown();
+  Search("the");
+  auto& results = Control<TSuperRichEdit>("RichEditSearch");
+  ASSERT_EQ(results.EntryStarts.size(), 5u);
+  auto entry = [&](int index) {
+    int first = results.LineIndex(results.EntryStarts[index].Paragraph);
+    return std::make_pair(first, results.LineIndex(results.EntryStarts[index].Paragraph + 1) - 1);
+  };
+  auto marked = [&] {
+    QList<QTextEdit::ExtraSelection> marks = results.extraSelections();
+    return marks.size() == 1
+               ? std::make_pair(marks[0].cursor.selectionStart(), marks[0].cursor.selectionEnd())
+               : std::make_pair(-1, -1);
+  };
+  EXPECT_EQ(marked(), entry(0));
+  const struct {
+    Qt::Key Key;
+    int Entry;
+  } moves[] = {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 4},
+               {Qt::Key_Up, 3}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}};
+  for (const auto& move : moves) {
+    QTest::keyClick(&results, move.Key);
+    EXPECT_EQ(marked(), entry(move.Entry)) << "key " << move.Key;
+    EXPECT_EQ(SelectionOf(results),
+              std::make_pair(entry(move.Entry).first, entry(move.Entry).first))
+        << "key " << move.Key;
+  }
+  EXPECT_EQ(Page(), kSearchPage) << "the keys only move the mark";
+  QTest::keyClick(&results, Qt::Key_Return);
+  EXPECT_EQ(Page(), kBiblePage);
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
+            (std::array<uint8_t, 3>{1, 2, 1}));
+  EXPECT_EQ(Selected("ListBoxCh"), "2");
+  EXPECT_EQ(Control<TSuperRichEdit>("RichEditBible").SelText(), " ");
+
+  Control<QTabWidget>("PageControl").setCurrentIndex(kSearchPage);
+  QTest::mouseMove(results.viewport(), QPoint(200, 200));
+  PressReference(results.EntryStarts[3].Paragraph);
+  EXPECT_EQ(ActiveVerse.Verse, 7);
+  EXPECT_EQ(marked(), entry(3));
+  Control<QTabWidget>("PageControl").setCurrentIndex(kSearchPage);
+  QTest::keyClick(&results, Qt::Key_Down);
+  QTest::keyClick(&results, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
+            (std::array<uint8_t, 3>{40, 1, 1}));
 }
 
 TEST_F(SearchTest, AReferenceTheFilterHidesSwitchesItToAllAndARightPressJumpsToo) {

@@ -43,7 +43,7 @@ int ShownNumber(std::string_view field) {
   size_t digits = 0;
   int number = 0;
   for (; digits < field.size() && field[digits] >= '0' && field[digits] <= '9'; ++digits)
-    number = number * 10 + (field[digits] - '0');
+    if (digits < 3) number = number * 10 + (field[digits] - '0');
   bool ends = digits == field.size() || field[digits] == ' ';
   bool plain = digits > 0 && digits <= 3 && ends && (digits == 1 || field[0] != '0');
   return plain ? number : -1;

@@ -1,0 +1,163 @@
+#include "view/PageCursor.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "view/SuperRichEdit.h"
+
+namespace solvane {
+
+namespace {
+
+// A pale wash of the highlight colour: the page's black and navy text stay
+// readable on it, and it is told from a selection at a glance.
+constexpr int kMarkAlpha = 56;
+
+template <typename Start>
+std::vector<int> ParagraphsOf(const std::vector<Start>& starts) {
+  std::vector<int> paragraphs;
+  paragraphs.reserve(starts.size());
+  for (const Start& start : starts) paragraphs.push_back(start.Paragraph);
+  return paragraphs;
+}
+
+}  // namespace
+
+TPageCursor::TPageCursor(TSuperRichEdit& page, TCursorStops stops)
+    : QObject(&page), page_(page), stops_(stops) {
+  page_.OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { KeyDown(key, shift); };
+}
+
+std::vector<int> TPageCursor::StopParagraphs() const {
+  return stops_ == TCursorStops::Verses ? ParagraphsOf(page_.VerseStarts)
+                                        : ParagraphsOf(page_.EntryStarts);
+}
+
+int TPageCursor::StopHolding(int position) const {
+  std::vector<int> paragraphs = StopParagraphs();
+  auto after = std::ranges::upper_bound(paragraphs, page_.LineFromChar(position));
+  return static_cast<int>(after - paragraphs.begin()) - 1;
+}
+
+int TPageCursor::FirstPosition(int stop) const { return page_.LineIndex(StopParagraphs()[stop]); }
+
+// The blank paragraphs that part a stop from the next are not its own.
+int TPageCursor::EndPosition(int stop) const {
+  std::vector<int> paragraphs = StopParagraphs();
+  const QTextDocument& document = *page_.document();
+  QTextBlock last = stop + 1 < static_cast<int>(paragraphs.size())
+                        ? document.findBlockByNumber(paragraphs[stop + 1]).previous()
+                        : document.lastBlock();
+  while (last.blockNumber() > paragraphs[stop] && last.length() == 1) last = last.previous();
+  return last.position() + last.length() - 1;
+}
+
+int TPageCursor::Marked() const { return markedIn_ == page_.document() ? marked_ : -1; }
+
+void TPageCursor::Mark(int stop) {
+  int count = static_cast<int>(StopParagraphs().size());
+  markedIn_ = page_.document();
+  marked_ = anchor_ = stop >= 0 && stop < count ? stop : -1;
+  if (marked_ < 0) {
+    page_.setExtraSelections({});
+    return;
+  }
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(page_.document());
+  mark.cursor.setPosition(FirstPosition(marked_));
+  mark.cursor.setPosition(EndPosition(marked_), QTextCursor::KeepAnchor);
+  QColor wash = page_.palette().color(QPalette::Active, QPalette::Highlight);
+  wash.setAlpha(kMarkAlpha);
+  mark.format.setBackground(wash);
+  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+  page_.setExtraSelections({mark});
+}
+
+// Keys with Ctrl or Alt are the window's; the keypad's count as the others.
+void TPageCursor::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  shift &= ~Qt::KeypadModifier;
+  if (shift != Qt::NoModifier && shift != Qt::ShiftModifier) return;
+  int count = static_cast<int>(StopParagraphs().size());
+  if (count == 0) return;
+  int from = Marked();
+  int to = 0;
+  switch (key) {
+    case Qt::Key_Up:
+      to = from - 1;
+      break;
+    case Qt::Key_Down:
+      to = from + 1;
+      break;
+    case Qt::Key_PageUp:
+      to = StopAScreenAway(from, -1);
+      break;
+    case Qt::Key_PageDown:
+      to = StopAScreenAway(from, +1);
+      break;
+    case Qt::Key_Home:
+      to = 0;
+      break;
+    case Qt::Key_End:
+      to = count - 1;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (from < 0 || shift != Qt::NoModifier) return;
+      key = 0;
+      emit Chosen(from);
+      return;
+    default:
+      return;
+  }
+  key = 0;
+  MoveTo(std::clamp(to, 0, count - 1), shift == Qt::ShiftModifier);
+}
+
+// The stop found at the cursor's place on the page a screen's height away;
+// one that is itself taller than the screen gives way to its neighbour.
+int TPageCursor::StopAScreenAway(int from, int direction) {
+  QTextCursor at(page_.document());
+  at.setPosition(FirstPosition(std::max(from, 0)));
+  QScrollBar* bar = page_.verticalScrollBar();
+  int screen = page_.viewport()->height() * direction;
+  QPointF place = page_.cursorRect(at).center() +
+                  QPoint(page_.horizontalScrollBar()->value(), bar->value() + screen);
+  int position = page_.document()->documentLayout()->hitTest(place, Qt::FuzzyHit);
+  bar->setValue(bar->value() + screen);
+  if (position < 0) return direction > 0 ? static_cast<int>(StopParagraphs().size()) - 1 : 0;
+  int stop = StopHolding(position);
+  return stop == from ? from + direction : stop;
+}
+
+// The caret stands in front of the stop's first character, with nothing
+// selected: the Search page reads its links only so. A selection grown with
+// Shift holds whole stops, with the caret at the end that moves.
+void TPageCursor::MoveTo(int stop, bool extend) {
+  int anchor = extend && Marked() >= 0 ? anchor_ : stop;
+  Mark(stop);
+  anchor_ = anchor;
+  int first = FirstPosition(stop);
+  if (anchor == stop) page_.SetSel(first, first);
+  else if (stop < anchor) page_.SetSel(EndPosition(anchor), first);
+  else page_.SetSel(FirstPosition(anchor), EndPosition(stop));
+  ShowWhole(first, EndPosition(stop));
+  emit Moved(stop);
+}
+
+// Scrolls as little as shows the range from its first line to its last, or
+// as much of it from its first line as the screen holds.
+void TPageCursor::ShowWhole(int first, int end) {
+  QTextCursor at(page_.document());
+  at.setPosition(first);
+  int top = page_.cursorRect(at).top();
+  at.setPosition(end);
+  int bottom = page_.cursorRect(at).bottom();
+  int below = bottom - page_.viewport()->rect().bottom();
+  int shift = top < 0 ? top : std::clamp(below, 0, top);
+  page_.verticalScrollBar()->setValue(page_.verticalScrollBar()->value() + shift);
+}
+
+}  // namespace solvane
