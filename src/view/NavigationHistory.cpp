@@ -62,8 +62,8 @@ QToolButton* TNavigationHistory::NewHistoryButton(QToolBar* bar, const char* nam
 void TNavigationHistory::ApplyLanguage() {
   BackCmd->setText(Pick("Back", "Назад"));
   ForwardCmd->setText(Pick("Forward", "Вперёд"));
-  Hint(ToolButtonBack, "Back (Alt+Left)", "Назад (Alt+Влево)");
-  Hint(ToolButtonForward, "Forward (Alt+Right)", "Вперёд (Alt+Вправо)");
+  Hint(ToolButtonBack, "Back (Alt+Left)", "Назад (Alt+Стрелка влево)");
+  Hint(ToolButtonForward, "Forward (Alt+Right)", "Вперёд (Alt+Стрелка вправо)");
 }
 
 // Titles are read as the list opens, so they are those of the module shown.
