@@ -5,9 +5,13 @@
 
 namespace solvane {
 
+namespace {
+
 bool SamePlace(const RActiveVerse& a, const RActiveVerse& b) {
   return a.Book == b.Book && a.Chapter == b.Chapter && a.Verse == b.Verse;
 }
+
+}  // namespace
 
 std::u16string PlaceName(const RActiveVerse& place) {
   std::string numbers = " " + std::to_string(place.Chapter);
@@ -32,13 +36,14 @@ RActiveVerse THistory::Forward(const RActiveVerse& here, size_t steps) {
 }
 
 // Each place passed moves to the other side in turn, so the other side
-// lists them nearest first as well.
+// lists them nearest first as well. A page that shows no book is left
+// without a trace.
 RActiveVerse THistory::Step(std::deque<RActiveVerse>& from, std::deque<RActiveVerse>& to,
                             const RActiveVerse& here, size_t steps) {
   if (steps == 0 || steps > from.size()) return here;
   RActiveVerse place = here;
   for (size_t step = 0; step < steps; ++step) {
-    to.push_front(place);
+    if (place.Book != 0) to.push_front(place);
     place = from.front();
     from.pop_front();
   }

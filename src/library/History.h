@@ -12,8 +12,6 @@
 
 namespace solvane {
 
-bool SamePlace(const RActiveVerse& a, const RActiveVerse& b);
-
 // "John 3:16" in the current module's titles; "John 3" for verse 0.
 std::u16string PlaceName(const RActiveVerse& place);
 
@@ -29,8 +27,8 @@ class THistory {
 
   // The place `steps` back (forward), counted from 1; `here`, the place
   // being left, and the places passed over become forward (back) places, so
-  // that the opposite move returns to them. Out of range returns `here` and
-  // changes nothing.
+  // that the opposite move returns to them; `here` without a book does not.
+  // Out of range returns `here` and changes nothing.
   RActiveVerse Back(const RActiveVerse& here, size_t steps = 1);
   RActiveVerse Forward(const RActiveVerse& here, size_t steps = 1);
 

@@ -93,7 +93,7 @@ void TNavigationHistory::GoForward(size_t steps) {
   Go(history_.Forward(here, steps));
 }
 
-void TNavigationHistory::Go(RActiveVerse place) {
+void TNavigationHistory::Go(const RActiveVerse& place) {
   EnableButtons();
   OnPlaceChosen(place);
 }
@@ -108,8 +108,8 @@ bool TNavigationHistory::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
   if (static_cast<QWidget*>(watched)->window() != window_) return false;
   Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-  if (button == Qt::BackButton) RunHandler([this] { BackCmd->trigger(); });
-  else if (button == Qt::ForwardButton) RunHandler([this] { ForwardCmd->trigger(); });
+  if (button == Qt::BackButton) BackCmd->trigger();
+  else if (button == Qt::ForwardButton) ForwardCmd->trigger();
   else return false;
   return true;
 }

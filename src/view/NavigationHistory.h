@@ -34,9 +34,6 @@ class TNavigationHistory : public QObject {
   std::function<void(const RActiveVerse&)> OnPlaceChosen;
 
   void Record(const RActiveVerse& left, const RActiveVerse& to);
-  void GoBack(size_t steps = 1);
-  void GoForward(size_t steps = 1);
-  const THistory& History() const { return history_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +41,9 @@ class TNavigationHistory : public QObject {
  private:
   QToolButton* NewHistoryButton(QToolBar* bar, const char* name, QAction* action);
   void ListPlaces(QMenu* menu, bool back);
-  void Go(RActiveVerse place);
+  void GoBack(size_t steps = 1);
+  void GoForward(size_t steps = 1);
+  void Go(const RActiveVerse& place);
   void EnableButtons();
 
   QWidget* window_;

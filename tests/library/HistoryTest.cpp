@@ -113,6 +113,9 @@ TEST(HistoryTest, AVerseIsAPlaceOfItsOwnAndNoBookIsNone) {
   history.Move({43, 3, 16}, {43, 3, 16});
   ASSERT_EQ(history.BackPlaces().size(), 1u);
   EXPECT_EQ(history.BackPlaces().front().Verse, 1);
+  // Back from a page that shows no book, as one of a module without it.
+  EXPECT_EQ(history.Back({0, 3, 16}).Verse, 1);
+  EXPECT_TRUE(history.ForwardPlaces().empty());
 }
 
 class PlaceNameTest : public test::TLibraryTest {
