@@ -58,7 +58,11 @@ void TMainForm::BibleMenuItemClick(QAction* item) {
   UncheckMenu(miBibles);
   item->setChecked(true);
   CurrentBible = item->data().toInt();
+  // The place left is a book and chapter, which Back opens in the module
+  // then current.
+  RActiveVerse left = PlaceShown();
   ChangeModule();
+  RecordMove(left);
 }
 
 }  // namespace solvane

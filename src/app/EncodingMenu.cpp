@@ -32,12 +32,13 @@ void TMainForm::EncodingItemClick(QAction* item) {
   bible.Charset = static_cast<uint8_t>(item->data().toInt());
   for (QAction* other : miCharset->actions()) other->setChecked(false);
   item->setChecked(true);
-  // National titles are decoded in the module's code page.
-  if (!UnicodePlatform && !bible.DefaultTitles) {
-    LoadNationalTitles();
-    PanelLeft->FillBookList();
-  }
-  RenderChapter();
+  RenderInPlace([this, &bible] {
+    // National titles are decoded in the module's code page.
+    if (!UnicodePlatform && !bible.DefaultTitles) {
+      LoadNationalTitles();
+      PanelLeft->FillBookList();
+    }
+  });
 }
 
 }  // namespace solvane

@@ -19,6 +19,8 @@
 #include "platform/Splitter.h"
 #include "richtext/PageCapacity.h"
 #include "view/LeftPanel.h"
+#include "view/NavigationHistory.h"
+#include "view/PlaceHeading.h"
 
 namespace solvane {
 
@@ -44,6 +46,8 @@ void TMainForm::CreateToolBar() {
   ToolButtonOpen = LinkedToolButton(bar, "ToolButtonOpen", FileOpenCmd);
   ToolButtonSave = LinkedToolButton(bar, "ToolButtonSave", FileSaveCmd);
   ToolButtonPrint = LinkedToolButton(bar, "ToolButtonPrint", FilePrintCmd);
+  bar->addSeparator();
+  History = new TNavigationHistory(bar, this);
   bar->addSeparator();
   ToolButtonSearch = LinkedToolButton(bar, "ToolButtonSearch", SearchCmd);
   bar->addSeparator();
@@ -74,6 +78,8 @@ void TMainForm::CreatePages() {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
   }
+  PlaceHeading = new TPlaceHeading(TabSheetBible);
+  TabSheetBible->layout()->addWidget(PlaceHeading);
   StaticTextLoading = Named(new QLabel(TabSheetCompare), "StaticTextLoading");
   StaticTextLoading->setGeometry(8, 0, 67, 24);
   StaticTextLoading->hide();

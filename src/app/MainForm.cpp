@@ -35,6 +35,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   HookActions();
   HookMenus();
   HookBibleView();
+  HookHistory();
   FormCreate();
   // Notes file commands.
   HookNotesFile();

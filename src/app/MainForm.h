@@ -9,8 +9,10 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "app/Windows.h"
+#include "library/ActiveVerse.h"
 #include "platform/Dialogs.h"
 
 class QAction;
@@ -30,6 +32,8 @@ class TCompareForm;
 class TFormBibleOptions;
 class TFormatBar;
 class TLeftPanel;
+class TNavigationHistory;
+class TPlaceHeading;
 class TSearchForm;
 class TSplitter;
 class TPageCursor;
@@ -57,6 +61,11 @@ class TMainForm : public QMainWindow {
   void ShowCurrentModule();
   void RenderChapter();
   QString ChapterName() const;
+  // The heading and the window's title name the chapter shown.
+  void ShowPlace(const RActiveVerse& place);
+  // A change of how the page looks (`change`) shows it again with the same
+  // verse marked and the same verses in view.
+  void RenderInPlace(const std::function<void()>& change);
   int VerseAtCaret();
   void RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
   void RichEditCommonMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point);
@@ -71,6 +80,15 @@ class TMainForm : public QMainWindow {
   void JumpToEntry(const TEntryStart& entry);
   void GotoActiveVerse();
   void SelectVerseLine();
+
+  // Back and forward: every move records the place the Bible page shows
+  // (its chapter and the verse marked on it) before it changes the page;
+  // a place of the history is shown as a jump shows it, and records nothing.
+  RActiveVerse PlaceShown() const;
+  void RecordMove(const RActiveVerse& left);
+  // Opens the chapter ActiveVerse names, with the verse marked in the upper
+  // part of the page, and records nothing.
+  void OpenActiveVerse();
 
   // Compare: the command and the page.
   void ToolButtonCompareClick();
@@ -189,6 +207,7 @@ class TMainForm : public QMainWindow {
   void ChangeModule();
   void HookBibleView();
   void HookPageCursors();
+  void HookHistory();
   void HookEditCommands();  // edit commands and Copy Special
   void LoadCompareModulesShowingLabel();
   void ResetNotes();
@@ -206,6 +225,7 @@ class TMainForm : public QMainWindow {
   QToolButton* ToolButtonOpen;
   QToolButton* ToolButtonSave;
   QToolButton* ToolButtonPrint;
+  TNavigationHistory* History;  // its two buttons, Back and Forward
   QToolButton* ToolButtonSearch;
   QToolButton* ToolButtonCut;
   QToolButton* ToolButtonCopy;
@@ -230,6 +250,7 @@ class TMainForm : public QMainWindow {
   QWidget* TabSheetCompare;
   QWidget* TabSheetNotes;
   QLabel* StaticTextLoading;
+  TPlaceHeading* PlaceHeading;  // above the Bible page's text
 
   // Status bar panels 0 to 3.
   QStatusBar* StatusBar;

@@ -19,6 +19,7 @@
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
 #include "view/LeftPanel.h"
+#include "view/NavigationHistory.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -97,6 +98,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonOpen, "Open", "Открыть");
   Hint(ToolButtonSave, "Save", "Сохранить");
   Hint(ToolButtonPrint, "Print", "Печать");
+  History->ApplyLanguage();
   Hint(ToolButtonSearch, "Search", "Поиск");
   Hint(ToolButtonCut, "Cut", "Вырезать");
   Hint(ToolButtonCopy, "Copy", "Копировать");

@@ -78,12 +78,13 @@ void TMainForm::SelectFont() {
   initial.setUnderline(DefaultBibleFont.Underline);
   std::optional<QFont> chosen = Dialogs().ChooseFont(this, initial);
   if (!chosen) return;
-  DefaultBibleFont.Name = FaceOfFamily(chosen->family()).toStdString();
-  DefaultBibleFont.Size = chosen->pointSize();
-  DefaultBibleFont.Bold = chosen->bold();
-  DefaultBibleFont.Italic = chosen->italic();
-  DefaultBibleFont.Underline = chosen->underline();
-  RenderChapter();
+  RenderInPlace([&] {
+    DefaultBibleFont.Name = FaceOfFamily(chosen->family()).toStdString();
+    DefaultBibleFont.Size = chosen->pointSize();
+    DefaultBibleFont.Bold = chosen->bold();
+    DefaultBibleFont.Italic = chosen->italic();
+    DefaultBibleFont.Underline = chosen->underline();
+  });
 }
 
 }  // namespace solvane

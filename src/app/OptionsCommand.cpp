@@ -1,5 +1,5 @@
 // The Bible Options command: the dialog, then the module shown again with
-// its new titles, font and direction, from the first listed book.
+// its new titles, font and direction, where the reader was.
 
 #include "app/MainForm.h"
 #include "app/Windows.h"
@@ -11,9 +11,10 @@ namespace solvane {
 
 void TMainForm::ToolButtonOptionsClick() {
   if (Dialogs().RunModal(*Windows.FormBibleOptions) != QDialog::Accepted) return;
-  LoadNationalTitles();
-  PanelLeft->FillBookList();
-  RenderChapter();
+  RenderInPlace([this] {
+    LoadNationalTitles();
+    PanelLeft->FillBookList();
+  });
 }
 
 void TMainForm::miBibleOptionsClick() { ToolButtonOptionsClick(); }

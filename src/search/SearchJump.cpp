@@ -1,6 +1,7 @@
 // A press on a reference of the Search page opens its verse on the Bible
 // page, with its book and chapter chosen in the lists.
 
+#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -35,14 +36,25 @@ void TMainForm::JumpToEntry(const TEntryStart& entry) {
   GotoActiveVerse();
 }
 
+// The one path of a move to a place that ActiveVerse now names.
 void TMainForm::GotoActiveVerse() {
+  RecordMove(PlaceShown());
+  OpenActiveVerse();
+}
+
+// The verse is marked and shown in the upper part of the page.
+void TMainForm::OpenActiveVerse() {
   if (ActiveVerse.Book == 0) return;
   int position = PanelLeft->FindBookInList(ActiveVerse.Book);
   if (position == 0) {
-    // The filter hides the book: All lists every book, and its handler
-    // opens the first of them, so the place is put back afterwards.
+    // The filter hides the book: All lists every book. Its handler would
+    // open the first of them as a move of its own, so it runs quietly and
+    // the place is put back afterwards.
     RActiveVerse place = ActiveVerse;
-    PanelLeft->ShowAllBooks();
+    {
+      QSignalBlocker quiet(PanelLeft);
+      PanelLeft->ShowAllBooks();
+    }
     ActiveVerse = place;
     RenderChapter();
     position = PanelLeft->FindBookInList(ActiveVerse.Book);
@@ -52,6 +64,9 @@ void TMainForm::GotoActiveVerse() {
   RenderChapter();
   PanelLeft->SelectChapterRow(ActiveVerse.Chapter - 1);
   SelectVerseLine();
+  int start = 0, end = 0;
+  RichEditBible->GetSel(start, end);
+  RichEditBible->ScrollParagraphNearTop(RichEditBible->LineFromChar(start));
 }
 
 // The verse whose paragraph opens with the number; of several, the last.

@@ -1,6 +1,10 @@
 #include "view/SuperRichEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "library/pages/PageStarts.h"
 #include "platform/LoadRtfIntoView.h"
@@ -51,6 +55,34 @@ const TEntryStart* TSuperRichEdit::EntryOpeningAt(int position) const {
   const TEntryStart* entry = StartHolding(EntryStarts, paragraph);
   bool opens = entry && entry->Paragraph == paragraph && LineIndex(paragraph) == position;
   return opens ? entry : nullptr;
+}
+
+// --- scrolling to a paragraph -----------------------------------------------
+
+namespace {
+
+int ParagraphTop(const QTextDocument& document, int paragraph) {
+  QTextBlock block = document.findBlockByNumber(paragraph);
+  return qRound(document.documentLayout()->blockBoundingRect(block).top());
+}
+
+}  // namespace
+
+TSuperRichEdit::TScrollPlace TSuperRichEdit::ParagraphAtTop() const {
+  int paragraph = cursorForPosition(QPoint(0, 0)).blockNumber();
+  int offset = ParagraphTop(*document(), paragraph) - verticalScrollBar()->value();
+  return {paragraph, offset};
+}
+
+// Asking where the paragraph lies lays the page out as far as it, so the
+// scroll bar reaches it too.
+void TSuperRichEdit::ScrollParagraphTo(const TScrollPlace& place) {
+  int top = ParagraphTop(*document(), place.Paragraph);
+  verticalScrollBar()->setValue(top - place.Offset);
+}
+
+void TSuperRichEdit::ScrollParagraphNearTop(int paragraph) {
+  ScrollParagraphTo({paragraph, viewport()->height() / 5});
 }
 
 // --- the caret of a read-only page -------------------------------------------

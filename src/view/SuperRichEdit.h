@@ -42,6 +42,20 @@ class TSuperRichEdit : public TRichEditBase {
   // place.
   const TEntryStart* EntryOpeningAt(int position) const;
 
+  // A paragraph and how far its top lies below the top of the view,
+  // negative when it begins above it.
+  struct TScrollPlace {
+    int Paragraph = 0;
+    int Offset = 0;
+  };
+  // The paragraph at the top of the view.
+  TScrollPlace ParagraphAtTop() const;
+  // Scrolls as far as the page reaches towards showing `place`.
+  void ScrollParagraphTo(const TScrollPlace& place);
+  // A fifth down the view: a verse jumped to reads in the upper part of the
+  // page, with the lines before it for context.
+  void ScrollParagraphNearTop(int paragraph);
+
  protected:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint point) override;

@@ -128,7 +128,7 @@ def reading_a_chapter(desktop, program, folder):
     home = write_home(folder, TOOLS_INI)
     write_whole_bible(home)
     window = start_window(desktop, program, home, "en_US.UTF-8")
-    check(window.frame.name == "King James Version - " + TITLE,
+    check(window.frame.name == "Genesis 1 - King James Version - " + TITLE,
           f'the window is captioned "{window.frame.name}"')
     page = window.find(pyatspi.ROLE_TEXT, "Bible")
     wait_for("Genesis 1 on the Bible page",
@@ -145,6 +145,42 @@ def reading_a_chapter(desktop, program, folder):
     lines = window.text(page).split("\n")
     check(len(lines) == 25 and lines[24].startswith(" 25 Book 2 chapter 3 verse 25:"),
           f"the page shows {len(lines)} lines, the last {lines[-1][:40]!r}")
+    close_with_exit_shortcut(window)
+
+
+def wait_for_place(window, page, place, begins):
+    """The place named in the title and the heading above the page, and the
+    page showing it."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    title = f"{place} - King James Version - {TITLE}"
+    try:
+        wait_for(f"{place} on the Bible page", lambda: window.text(page).startswith(begins)
+                 and window.frame.name == title, STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f'{failure}; the window is captioned "{window.frame.name}", the page '
+                         f"begins {window.text(page)[:40]!r}") from None
+    window.find(pyatspi.ROLE_LABEL, place)
+
+
+def going_back_and_forward(desktop, program, folder):
+    import pyatspi
+
+    home = write_home(folder, TOOLS_INI)
+    write_whole_bible(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for_place(window, page, "Genesis 1", " 1 Book 1 chapter 1 verse 1:")
+    window.click(window.list_item("Books", "Exodus"))
+    window.click(window.list_item("Chapters", "3"))
+    wait_for_place(window, page, "Exodus 3", " 1 Book 2 chapter 3 verse 1:")
+    window.key("alt+Left")
+    wait_for_place(window, page, "Exodus 1", " 1 Book 2 chapter 1 verse 1:")
+    window.key_only("alt+Left")
+    wait_for_place(window, page, "Genesis 1", " 1 Book 1 chapter 1 verse 1:")
+    window.click(window.find(pyatspi.ROLE_PUSH_BUTTON, "Forward (Alt+Right)"))
+    wait_for_place(window, page, "Exodus 1", " 1 Book 2 chapter 1 verse 1:")
     close_with_exit_shortcut(window)
 
 
@@ -551,6 +587,7 @@ CASES = {
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
     "SwitchingTheLanguageThereAndBack": switching_the_language_there_and_back,
     "ReadingAChapter": reading_a_chapter,
+    "GoingBackAndForward": going_back_and_forward,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "ComparingAVerse": comparing_a_verse,
     "CopyingAVerse": copying_a_verse,

@@ -108,7 +108,7 @@ TEST_F(TBibleMenuTest, TheChosenModuleIsShownWithItsOwnBooks) {
   home.WriteModule("m002.txt", "#name\tM002\r\n#copyright\tmine\r\n40\t1\t1\tThe book\r\n");
   Start();
   Control<QMenu>("miBibles").actions().at(1)->trigger();
-  EXPECT_EQ(Windows.MainForm->windowTitle(), "M002 - The Solvane Zedaz Idazo");
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "Matthew 1 - M002 - The Solvane Zedaz Idazo");
   EXPECT_EQ(Control<QLabel>("StatusPanel3").text(), " mine");
   EXPECT_TRUE(Control<QRadioButton>("RadioButtonNT").isChecked());
   EXPECT_FALSE(Control<QRadioButton>("RadioButtonOT").isEnabled());

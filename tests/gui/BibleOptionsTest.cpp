@@ -248,7 +248,7 @@ TEST_F(BibleOptionsTest, ATitlesFileThatIsGoneLeavesTheFirstEntrySelected) {
             (std::vector<std::pair<QStringList, QString>>{{items, "Russian"}, {items, "German"}}));
 }
 
-TEST_F(BibleOptionsTest, NationalTitlesChosenFillTheBookListFromTheFirstBook) {
+TEST_F(BibleOptionsTest, NationalTitlesChosenFillTheBookListAndKeepThePlace) {
   AddKjv();
   home.WriteTitles("russian.txt", "1\tБытие\r\n2\tИсход\r\n");
   StartShown();
@@ -265,7 +265,9 @@ TEST_F(BibleOptionsTest, NationalTitlesChosenFillTheBookListFromTheFirstBook) {
   EXPECT_EQ(CurrentBibleRecord().TitlesLang, "Russian");
   EXPECT_EQ(CurrentBibleRecord().TitlesSize, 12);
   EXPECT_EQ(books.font().pointSize(), 9) << "the list's size changes with the module only";
-  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter}), (std::array<uint8_t, 2>{1, 1}));
+  EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter}), (std::array<uint8_t, 2>{1, 2}));
+  EXPECT_EQ(books.currentRow(), 0);
+  EXPECT_EQ(Control<QListWidget>("ListBoxCh").currentRow(), 1);
 }
 
 TEST_F(BibleOptionsTest, WithoutTitlesFilesNationalTitlesStoreAnEmptyLanguage) {
@@ -299,6 +301,8 @@ TEST_P(BibleOptionsBadSizeTest, ASizeThatIsNotANumberIsReportedAndEndsTheStoring
   ASSERT_EQ(ActiveVerse.Chapter, 2);
   const RBible& bible = CurrentBibleRecord();
   const int32_t fontSize = bible.FontSize, titlesSize = bible.TitlesSize;
+  auto& page = Control<TSuperRichEdit>("RichEditBible");
+  page.setPlainText("before the refresh");
   OpenOptions([](QDialog& form) {
     Tick(form, "CheckBoxTitles", true);
     ChoosePrivateFont(form, kFace, "14");
@@ -318,7 +322,8 @@ TEST_P(BibleOptionsBadSizeTest, ASizeThatIsNotANumberIsReportedAndEndsTheStoring
   EXPECT_TRUE(bible.DefaultFont);
   EXPECT_TRUE(bible.DefaultTitles);
   EXPECT_FALSE(bible.RightToLeft);
-  EXPECT_EQ(ActiveVerse.Chapter, 1) << "the refresh ran";
+  EXPECT_EQ(page.Text(), " 1 Thus the heavens and the earth were finished.") << "the refresh ran";
+  EXPECT_EQ(ActiveVerse.Chapter, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSizeField, BibleOptionsBadSizeTest,

@@ -85,7 +85,7 @@ TEST_F(EncodingMenuTest, TheChosenSetShowsTheChapterAgainInIt) {
   EXPECT_EQ(Page(), " 1 В начале");
 }
 
-TEST_F(EncodingMenuTest, WithNationalTitlesTheListIsRefilledAndTheFirstBookOpens) {
+TEST_F(EncodingMenuTest, WithNationalTitlesTheListIsRefilledAndThePlaceStays) {
   home.WriteModule("ru.txt", std::string("#name\tRu\r\n1\t1\t1\t") + kCyrillicVerse +
                                  "\r\n2\t2\t1\tExodus two\r\n");
   home.WriteTitles("ru.txt", "1\t\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5\r\n");
@@ -98,11 +98,13 @@ TEST_F(EncodingMenuTest, WithNationalTitlesTheListIsRefilledAndTheFirstBookOpens
   for (const char* item : {"CharsetItem204", "CharsetItem204"}) {
     Choose(item);
     EXPECT_EQ((std::array{ActiveVerse.Book, ActiveVerse.Chapter, ActiveVerse.Verse}),
-              (std::array<uint8_t, 3>{1, 1, 1}));
+              (std::array<uint8_t, 3>{2, 2, 1}));
     EXPECT_EQ(Control<QListWidget>("ListBoxBook").item(0)->text(), "Бытие");
-    EXPECT_EQ(Page(), " 1 В начале");
-    Control<QListWidget>("ListBoxBook").setCurrentRow(1);
+    EXPECT_EQ(Control<QListWidget>("ListBoxBook").currentRow(), 1);
+    EXPECT_EQ(Page(), " 1 Exodus two");
   }
+  Control<QListWidget>("ListBoxBook").setCurrentRow(0);
+  EXPECT_EQ(Page(), " 1 В начале");
 }
 
 }  // namespace

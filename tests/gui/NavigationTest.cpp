@@ -97,7 +97,7 @@ TEST_F(NavigationTest, TheModuleDecidesTheButtonsTheListAndTheFirstBook) {
 
 TEST_F(NavigationTest, TheWindowShowsTheModulesNameCopyrightAndTitleSize) {
   StartShown(Line(1, 1, 1, "x"));
-  EXPECT_EQ(Windows.MainForm->windowTitle(), "King James - The Solvane Zedaz Idazo");
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "Genesis 1 - King James - The Solvane Zedaz Idazo");
   EXPECT_EQ(Control<QLabel>("StatusPanel3").text(), " Public Domain");
   EXPECT_EQ(Control<QListWidget>("ListBoxBook").font().pointSize(), 9);
 }

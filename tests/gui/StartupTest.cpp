@@ -53,7 +53,7 @@ TEST_F(TStartupTest, WithModulesEverythingIsOnAndTheRememberedModuleIsCurrent) {
     EXPECT_TRUE(Control<QToolButton>(name).isEnabled()) << name;
   EXPECT_TRUE(Control<QAction>("miSpecial").isVisible());
   EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().startsWith(" 1 In the beginning"));
-  EXPECT_EQ(Windows.MainForm->windowTitle(), "World English - The Solvane Zedaz Idazo");
+  EXPECT_EQ(Windows.MainForm->windowTitle(), "Genesis 1 - World English - The Solvane Zedaz Idazo");
 }
 
 TEST_F(TStartupTest, TheViewPagesAreReadOnlyAndOnlyTheSearchPageFollowsLinks) {
@@ -108,7 +108,8 @@ TEST_F(TStartupTest, TheToolBarHoldsItsControlsInTheDesignedOrder) {
   for (QAction* item : bar.actions())
     order.append(item->isSeparator() ? "|" : bar.widgetForAction(item)->objectName());
   EXPECT_EQ(order.join(' '),
-            "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonSearch | "
+            "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonBack "
+            "ToolButtonForward | ToolButtonSearch | "
             "ToolButtonCut ToolButtonCopy ToolButtonPaste ToolButtonUndo | ToolButtonCompare "
             "ToolButtonOptions | FontName FontSize UpDown1 | ToolButtonBold ToolButtonItalic "
             "ToolButtonUnderline | LeftAlign CenterAlign RightAlign | ToolButtonBullets");
