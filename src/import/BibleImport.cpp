@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "import/BookNumbers.h"
+#include "library/BookIds.h"
 #include "import/ModuleEncoding.h"
 #include "import/ModuleWriter.h"
 #include "import/SwordModules.h"

@@ -1,0 +1,50 @@
+#include "library/BookNameIndex.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "library/search/SearchText.h"
+
+namespace solvane {
+
+namespace {
+
+// Readers write "1 Cor.", "1. Kor" or "1Cor" for one book; a no-break
+// space comes in from pasted text.
+bool IsIgnoredInName(char16_t unit) { return unit <= u' ' || unit == u'.' || unit == 0xA0; }
+
+}  // namespace
+
+std::u16string BookNameKey(std::u16string_view name) {
+  std::u16string key;
+  key.reserve(name.size());
+  for (char16_t unit : name)
+    if (!IsIgnoredInName(unit)) key.push_back(FoldUnit(unit));
+  return key;
+}
+
+void TBookNameIndex::Add(std::u16string_view name, int book, int rank) {
+  std::u16string key = BookNameKey(name);
+  if (!key.empty()) entries_.push_back({std::move(key), rank, book});
+}
+
+void TBookNameIndex::Finish() {
+  auto order = [](const TEntry& entry) { return std::tie(entry.Key, entry.Rank, entry.Book); };
+  std::ranges::sort(entries_, {}, order);
+  auto repeated = std::ranges::unique(entries_, {}, &TEntry::Key);
+  entries_.erase(repeated.begin(), repeated.end());
+}
+
+int TBookNameIndex::Find(std::u16string_view typed) const {
+  std::u16string key = BookNameKey(typed);
+  if (key.empty()) return 0;
+  auto at = std::ranges::lower_bound(entries_, key, {}, &TEntry::Key);
+  if (at != entries_.end() && at->Key == key) return at->Book;
+  const TEntry* best = nullptr;
+  for (; at != entries_.end() && at->Key.starts_with(key); ++at)
+    if (best == nullptr || std::tie(at->Rank, at->Book) < std::tie(best->Rank, best->Book))
+      best = &*at;
+  return best == nullptr ? 0 : best->Book;
+}
+
+}  // namespace solvane
