@@ -35,16 +35,9 @@ void TBookNameIndex::Finish() {
   entries_.erase(repeated.begin(), repeated.end());
 }
 
-int TBookNameIndex::Find(std::u16string_view typed) const {
-  std::u16string key = BookNameKey(typed);
-  if (key.empty()) return 0;
-  auto at = std::ranges::lower_bound(entries_, key, {}, &TEntry::Key);
-  if (at != entries_.end() && at->Key == key) return at->Book;
-  const TEntry* best = nullptr;
-  for (; at != entries_.end() && at->Key.starts_with(key); ++at)
-    if (best == nullptr || std::tie(at->Rank, at->Book) < std::tie(best->Rank, best->Book))
-      best = &*at;
-  return best == nullptr ? 0 : best->Book;
+TBookNameIndex::TEntries::const_iterator TBookNameIndex::LowerBound(
+    const std::u16string& key) const {
+  return std::ranges::lower_bound(entries_, key, {}, &TEntry::Key);
 }
 
 }  // namespace solvane

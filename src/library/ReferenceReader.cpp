@@ -19,6 +19,9 @@ namespace {
 constexpr int kModuleRank = 0;
 constexpr int kEnglishRank = 1;
 constexpr int kLocaleRank = 2;
+// A title without its first words ("Иоанна" of "От Иоанна", "Samuel" of
+// "1 Samuel") is how many readers write it, below every whole name.
+constexpr int kTitleTailRank = 3;
 
 // Short forms readers write that begin no longer name of the book; the
 // others ("Gen", "Matt") are found as the beginnings of the full names.
@@ -97,32 +100,44 @@ size_t NameEnd(std::u16string_view text, bool& hasLetter) {
 
 struct RChapterFound {
   bool Chapter = false;
-  bool Verse = false;
+  int Verse = 0;  // the verse looked for, or the first of the chapter; 0 when absent
 };
 
-// Read as the page reads its lines: the chapter field kept in a byte, and
-// the verse by the number its paragraph shows, which the jump looks for.
-RChapterFound FindVerse(const TBookLines& lines, int chapter, int verse) {
+// The chapter field of a line of four fields or more, kept in a byte as
+// the page keeps it; -1 for a line of fewer fields.
+int LineChapter(std::string_view line) {
+  size_t first = line.find('\t');
+  size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+  if (second == std::string_view::npos || line.find('\t', second + 1) == std::string_view::npos)
+    return -1;
+  return static_cast<uint8_t>(MyStrToInt(line.substr(first + 1, second - first - 1)));
+}
+
+// A verse is found by the number its paragraph shows, which the jump to it
+// looks for.
+RChapterFound FindVerse(const TBookLines& lines, int chapter, std::optional<int> verse) {
   RChapterFound found;
   std::vector<std::string_view> fields;
   for (std::string_view line : lines) {
-    size_t first = line.find('\t');
-    if (first == std::string_view::npos) continue;
-    size_t second = line.find('\t', first + 1);
-    if (second == std::string_view::npos || line.find('\t', second + 1) == std::string_view::npos)
-      continue;
-    if (static_cast<uint8_t>(MyStrToInt(line.substr(first + 1, second - first - 1))) != chapter)
-      continue;
+    if (LineChapter(line) != chapter) continue;
     found.Chapter = true;
     SplitTabs(line, fields);
-    if (VerseStartOf(0, fields[2]).Shown == verse) found.Verse = true;
+    int shown = VerseStartOf(0, fields[2]).Shown;
+    if (shown >= 0 && (verse ? shown == *verse : shown > 0)) return {true, shown};
   }
   return found;
 }
 
+void AddTitle(TBookNameIndex& index, std::u16string_view title, int book, int rank) {
+  index.Add(title, book, rank);
+  for (size_t space = title.find(u' '); space != std::u16string_view::npos;
+       space = title.find(u' ', space + 1))
+    index.Add(title.substr(space + 1), book, kTitleTailRank);
+}
+
 void AddEnglishNames(TBookNameIndex& index) {
   for (int book = 1; book <= kBookCount; ++book) {
-    index.Add(EnglishTitles[static_cast<size_t>(book)], book, kEnglishRank);
+    AddTitle(index, EnglishTitles[static_cast<size_t>(book)], book, kEnglishRank);
     std::string_view id = OsisIdOf(book), name = SwordNameOf(book);
     index.Add(std::u16string(id.begin(), id.end()), book, kEnglishRank);
     index.Add(std::u16string(name.begin(), name.end()), book, kEnglishRank);
@@ -133,7 +148,7 @@ void AddEnglishNames(TBookNameIndex& index) {
 
 void AddLocaleNames(const std::vector<TSwordLocale>& locales, TBookNameIndex& index) {
   for (const TSwordLocale& locale : locales) {
-    for (const TBookName& name : locale.Titles) index.Add(name.Name, name.Book, kLocaleRank);
+    for (const TBookName& name : locale.Titles) AddTitle(index, name.Name, name.Book, kLocaleRank);
     for (const TBookName& name : locale.Abbreviations) index.Add(name.Name, name.Book, kLocaleRank);
   }
 }
@@ -156,12 +171,10 @@ std::optional<RTypedReference> SplitReference(std::u16string_view text) {
   reference.Book = WideTrim(text.substr(0, at));
   if (at == text.size()) return reference;
   reference.Chapter = *ReadNumber(text, at);
+  // "Ps 23 -" leaves the blank before the dash to the range.
   size_t afterChapter = at;
-  if (SkipVerseMark(text, at)) {
-    std::optional<int> verse = ReadNumber(text, at);
-    if (verse) reference.Verse = *verse;
-    else at = afterChapter;
-  }
+  if (SkipVerseMark(text, at)) reference.Verse = ReadNumber(text, at);
+  if (!reference.Verse) at = afterChapter;
   if (!OnlyRangeEndFollows(text.substr(at))) return std::nullopt;
   return reference;
 }
@@ -174,7 +187,7 @@ void TReferenceReader::Refresh() {
   if (indexedTitles_ == titles) return;
   index_.Clear();
   for (int book = 1; book <= kBookCount; ++book)
-    index_.Add(titles[static_cast<size_t>(book)], book, kModuleRank);
+    AddTitle(index_, titles[static_cast<size_t>(book)], book, kModuleRank);
   AddEnglishNames(index_);
   AddLocaleNames(locales_, index_);
   index_.Finish();
@@ -182,29 +195,24 @@ void TReferenceReader::Refresh() {
 }
 
 RReferenceRead TReferenceReader::Read(std::u16string_view text) {
-  RReferenceRead read;
   std::optional<RTypedReference> typed = SplitReference(text);
   if (!typed) return {{}, TReferenceError::NotAReference};
-  read.Chapter = typed->Chapter;
-  read.Verse = typed->Verse;
+  RReferenceRead read{{}, TReferenceError::None, typed->Chapter, typed->Verse.value_or(0)};
   Refresh();
-  int book = index_.Find(typed->Book);
-  read.Place.Book = static_cast<uint8_t>(book);
   const RBible& bible = CurrentBibleRecord();
-  if (book == 0) {
-    read.Error = TReferenceError::UnknownBook;
-  } else if (bible.Lines[static_cast<size_t>(book)].empty()) {
-    read.Error = TReferenceError::BookMissing;
-  } else {
-    RChapterFound found =
-        FindVerse(bible.Lines[static_cast<size_t>(book)], typed->Chapter, typed->Verse);
-    if (!found.Chapter) read.Error = TReferenceError::ChapterMissing;
-    else if (!found.Verse) read.Error = TReferenceError::VerseMissing;
-  }
-  if (read.Error == TReferenceError::None) {
-    read.Place.Chapter = static_cast<uint8_t>(typed->Chapter);
-    read.Place.Verse = static_cast<uint8_t>(typed->Verse);
-  }
+  auto lines = [&](int book) -> const TBookLines& {
+    return bible.Lines[static_cast<size_t>(book)];
+  };
+  int book = index_.Find(typed->Book, [&](int number) { return !lines(number).empty(); });
+  read.Place.Book = static_cast<uint8_t>(book);
+  if (book == 0) return {{}, TReferenceError::UnknownBook};
+  if (lines(book).empty()) return {read.Place, TReferenceError::BookMissing};
+  RChapterFound found = FindVerse(lines(book), typed->Chapter, typed->Verse);
+  if (!found.Chapter) return {read.Place, TReferenceError::ChapterMissing, read.Chapter};
+  if (found.Verse == 0)
+    return {read.Place, TReferenceError::VerseMissing, read.Chapter, read.Verse};
+  read.Place.Chapter = static_cast<uint8_t>(typed->Chapter);
+  read.Place.Verse = static_cast<uint8_t>(found.Verse);
   return read;
 }
 

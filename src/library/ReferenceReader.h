@@ -15,13 +15,12 @@
 
 namespace solvane {
 
-// The parts of a typed reference before any book is looked up. A chapter
-// alone stands for its verse 1, a book alone for its chapter 1; a range is
-// read as its first verse.
+// The parts of a typed reference before any book is looked up. A book
+// alone stands for its chapter 1; a range is read as its first verse.
 struct RTypedReference {
   std::u16string_view Book;
   int Chapter = 1;
-  int Verse = 1;
+  std::optional<int> Verse;  // none for a chapter alone: its first verse
 };
 std::optional<RTypedReference> SplitReference(std::u16string_view text);
 
@@ -35,7 +34,9 @@ enum class TReferenceError {
 };
 
 struct RReferenceRead {
-  RActiveVerse Place;  // the whole place only when Error is None
+  // The whole place when Error is None; else the book alone, when a book
+  // was named.
+  RActiveVerse Place;
   TReferenceError Error = TReferenceError::None;
   int Chapter = 0;  // as typed, for the message
   int Verse = 0;
