@@ -46,6 +46,7 @@ void TMainForm::CreateToolBar() {
   ToolButtonPrint = LinkedToolButton(bar, "ToolButtonPrint", FilePrintCmd);
   bar->addSeparator();
   ToolButtonSearch = LinkedToolButton(bar, "ToolButtonSearch", SearchCmd);
+  ToolButtonGoto = LinkedToolButton(bar, "ToolButtonGoto", GotoCmd);
   bar->addSeparator();
   ToolButtonCut = LinkedToolButton(bar, "ToolButtonCut", EditCutCmd);
   ToolButtonCopy = LinkedToolButton(bar, "ToolButtonCopy", EditCopyCmd);

@@ -29,6 +29,7 @@ class TAboutBox;
 class TCompareForm;
 class TFormBibleOptions;
 class TFormatBar;
+class TGotoBox;
 class TLeftPanel;
 class TSearchForm;
 class TSplitter;
@@ -65,6 +66,9 @@ class TMainForm : public QMainWindow {
   void RichEditSearchMouseDown();
   void GotoActiveVerse();
   void SelectVerseLine();
+
+  // Go to a reference: the box, and the place it gives.
+  void HookGotoBox();
 
   // Compare: the command and the page.
   void ToolButtonCompareClick();
@@ -200,6 +204,7 @@ class TMainForm : public QMainWindow {
   QToolButton* ToolButtonSave;
   QToolButton* ToolButtonPrint;
   QToolButton* ToolButtonSearch;
+  QToolButton* ToolButtonGoto;
   QToolButton* ToolButtonCut;
   QToolButton* ToolButtonCopy;
   QToolButton* ToolButtonPaste;
@@ -249,6 +254,7 @@ class TMainForm : public QMainWindow {
   QAction* miSelectAll;
   QAction* miSpecial;
   QMenu* miBibles;
+  QAction* miGoto;  // below the modules
   QMenu* miNotes;
   QAction* miNoteNew;
   QAction* miNoteOpen;
@@ -285,9 +291,11 @@ class TMainForm : public QMainWindow {
   QAction* EditFontCmd;
   QAction* EditDelCmd;
   QAction* SearchCmd;
+  QAction* GotoCmd;
   QAction* SpecialCmd;
 
   // Made by FormCreate.
+  TGotoBox* GotoBox;
   TSuperRichEdit* RichEditBible;
   TSuperRichEdit* RichEditSearch;
   TSuperRichEdit* RichEditCompare;
