@@ -103,26 +103,23 @@ struct RChapterFound {
   int Verse = 0;  // the verse looked for, or the first of the chapter; 0 when absent
 };
 
-// The chapter field of a line of four fields or more, kept in a byte as
-// the page keeps it; -1 for a line of fewer fields.
-int LineChapter(std::string_view line) {
-  size_t first = line.find('\t');
-  size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
-  if (second == std::string_view::npos || line.find('\t', second + 1) == std::string_view::npos)
-    return -1;
-  return static_cast<uint8_t>(MyStrToInt(line.substr(first + 1, second - first - 1)));
+// The verse field of a line LineChapter takes: its third, trimmed as the
+// page trims it.
+std::string_view VerseField(std::string_view line) {
+  size_t second = line.find('\t', line.find('\t') + 1);
+  size_t third = line.find('\t', second + 1);
+  return TrimBlanks(line.substr(second + 1, third - second - 1));
 }
 
 // A verse is found by the number its paragraph shows, which the jump to it
 // looks for.
-RChapterFound FindVerse(const TBookLines& lines, int chapter, std::optional<int> verse) {
+RChapterFound FindVerse(std::span<const std::string_view> lines, int chapter,
+                        std::optional<int> verse) {
   RChapterFound found;
-  std::vector<std::string_view> fields;
   for (std::string_view line : lines) {
     if (LineChapter(line) != chapter) continue;
     found.Chapter = true;
-    SplitTabs(line, fields);
-    int shown = VerseStartOf(0, fields[2]).Shown;
+    int shown = VerseStartOf(0, VerseField(line)).Shown;
     if (shown >= 0 && (verse ? shown == *verse : shown > 0)) return {true, shown};
   }
   return found;
@@ -207,7 +204,9 @@ RReferenceRead TReferenceReader::Read(std::u16string_view text) {
   read.Place.Book = static_cast<uint8_t>(book);
   if (book == 0) return {{}, TReferenceError::UnknownBook};
   if (lines(book).empty()) return {read.Place, TReferenceError::BookMissing};
-  RChapterFound found = FindVerse(lines(book), typed->Chapter, typed->Verse);
+  std::span<const std::string_view> chapter =
+      chapters_[static_cast<size_t>(book)].Of(lines(book), typed->Chapter);
+  RChapterFound found = FindVerse(chapter, typed->Chapter, typed->Verse);
   if (!found.Chapter) return {read.Place, TReferenceError::ChapterMissing, read.Chapter};
   if (found.Verse == 0)
     return {read.Place, TReferenceError::VerseMissing, read.Chapter, read.Verse};

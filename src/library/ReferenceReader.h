@@ -10,6 +10,7 @@
 
 #include "library/ActiveVerse.h"
 #include "library/BookNameIndex.h"
+#include "library/ChapterSpans.h"
 #include "library/SwordLocales.h"
 #include "library/Titles.h"
 
@@ -69,6 +70,7 @@ class TReferenceReader {
   std::vector<TSwordLocale> locales_;
   std::optional<TTitleTable> indexedTitles_;
   TBookNameIndex index_;
+  std::vector<TChapterSpans> chapters_ = std::vector<TChapterSpans>(kBookCount + 1);
 };
 
 }  // namespace solvane
