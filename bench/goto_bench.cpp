@@ -115,15 +115,27 @@ void ReadReference(benchmark::State& state, std::u16string_view text) {
 
 // The last verse of the longest book's longest chapter is found past most
 // of the book's lines; a title's tail is found after the whole names.
-constexpr std::u16string_view kReferences[] = {u"1 Cor 13:4-7", u"Ps 119:176", u"Иоанна 3:16",
-                                               u"jn3 16"};
+const struct {
+  const char* Name;
+  std::u16string_view Text;
+} kReferences[] = {{"FirstCorinthians", u"1 Cor 13:4-7"},
+                   {"Psalm119Verse176", u"Ps 119:176"},
+                   {"RussianJohn", u"Иоанна 3:16"},
+                   {"Jn3Space16", u"jn3 16"}};
 
-void CopyReferences(benchmark::State& state) {
-  CopyReferenceText(state, kReferences[state.range(0)]);
+// Registered by name, one pair for each reference.
+void RegisterReferences() {
+  for (const auto& reference : kReferences) {
+    std::u16string_view text = reference.Text;
+    benchmark::RegisterBenchmark(
+        (std::string("Copy") + reference.Name).c_str(),
+        [text](benchmark::State& state) { CopyReferenceText(state, text); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Read") + reference.Name).c_str(),
+                                 [text](benchmark::State& state) { ReadReference(state, text); })
+        ->Unit(benchmark::kMicrosecond);
+  }
 }
-void ReadReferences(benchmark::State& state) { ReadReference(state, kReferences[state.range(0)]); }
-BENCHMARK(CopyReferences)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadReferences)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 bench::TFigure Microseconds(const bench::TResults& results, const std::string& name) {
   return {"read " + name, results.Seconds(name) * 1e6, 20.0, " us"};
@@ -137,11 +149,10 @@ std::vector<bench::TFigure> Judge(const bench::TResults& results) {
       bench::Milliseconds(results, "GotoPsalm119", "Enter to painted, Psalm 119"),
       bench::Milliseconds(results, "GotoGenesis1", "Enter to painted, Genesis 1"),
   };
-  for (int i = 0; i < 4; ++i) {
-    std::string suffix = "/" + std::to_string(i);
-    figures.push_back(
-        bench::TimeRatio(results, "ReadReferences" + suffix, "CopyReferences" + suffix, {}));
-    figures.push_back(Microseconds(results, "ReadReferences" + suffix));
+  for (const auto& reference : kReferences) {
+    std::string name = reference.Name;
+    figures.push_back(bench::TimeRatio(results, "Read" + name, "Copy" + name, {}));
+    figures.push_back(Microseconds(results, "Read" + name));
   }
   return figures;
 }
@@ -151,6 +162,7 @@ std::vector<bench::TFigure> Judge(const bench::TResults& results) {
 int main(int argc, char** argv) {
   UnicodePlatform = true;
   bench::TBenchApplication application(argc, argv);
+  RegisterReferences();
   int status = bench::RunBenchmarks(argc, argv, Judge);
   DestroyWindows();
   LibraryRelease();
