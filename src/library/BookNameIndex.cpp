@@ -31,8 +31,8 @@ void TBookNameIndex::Add(std::u16string_view name, int book, int rank) {
 void TBookNameIndex::Finish() {
   auto order = [](const TEntry& entry) { return std::tie(entry.Key, entry.Rank, entry.Book); };
   std::ranges::sort(entries_, {}, order);
-  auto repeated = std::ranges::unique(entries_, {}, &TEntry::Key);
-  entries_.erase(repeated.begin(), repeated.end());
+  auto sameKey = [](const TEntry& a, const TEntry& b) { return a.Key == b.Key; };
+  entries_.erase(std::unique(entries_.begin(), entries_.end(), sameKey), entries_.end());
 }
 
 TBookNameIndex::TEntries::const_iterator TBookNameIndex::LowerBound(

@@ -1,6 +1,8 @@
 #include "library/ReferenceReader.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "library/BookIds.h"
 #include "library/Language.h"
@@ -155,8 +157,6 @@ void AddSuggestion(std::vector<std::u16string>& names, std::u16string_view name,
   if (std::ranges::find(names, name) == names.end()) names.emplace_back(name);
 }
 
-std::string Utf8Of(std::u16string_view text) { return EncodeUtf8(text); }
-
 }  // namespace
 
 std::optional<RTypedReference> SplitReference(std::u16string_view text) {
@@ -231,14 +231,14 @@ std::vector<std::u16string> TReferenceReader::BookSuggestions() const {
 
 std::string ReferenceErrorText(const RReferenceRead& read, std::u16string_view typed) {
   std::string title =
-      read.Place.Book == 0 ? std::string() : Utf8Of(CurrentTitles()[read.Place.Book]);
+      read.Place.Book == 0 ? std::string() : EncodeUtf8(CurrentTitles()[read.Place.Book]);
   std::string chapter = std::to_string(read.Chapter), verse = std::to_string(read.Verse);
   switch (read.Error) {
     case TReferenceError::NotAReference:
-      return std::string(PickLang("Not a reference: ", "Это не ссылка: ")) + Utf8Of(typed);
+      return std::string(PickLang("Not a reference: ", "Это не ссылка: ")) + EncodeUtf8(typed);
     case TReferenceError::UnknownBook:
       return std::string(PickLang("No book is named so: ", "Нет книги с таким названием: ")) +
-             Utf8Of(WideTrim(typed));
+             EncodeUtf8(WideTrim(typed));
     case TReferenceError::BookMissing:
       return std::string(PickLang("This module has no ", "В этом модуле нет книги ")) + title;
     case TReferenceError::ChapterMissing:
