@@ -221,6 +221,9 @@ class TMainForm : public QMainWindow {
   TLeftPanel* PanelLeft;
   TSplitter* Splitter;
 
+  // The go-to box over the Bible page.
+  TGotoBox* GotoBox;
+
   // Pages.
   QTabWidget* PageControl;
   QWidget* TabSheetBible;
@@ -295,7 +298,6 @@ class TMainForm : public QMainWindow {
   QAction* SpecialCmd;
 
   // Made by FormCreate.
-  TGotoBox* GotoBox;
   TSuperRichEdit* RichEditBible;
   TSuperRichEdit* RichEditSearch;
   TSuperRichEdit* RichEditCompare;

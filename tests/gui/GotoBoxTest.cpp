@@ -103,6 +103,13 @@ TEST_F(GotoBoxTest, CtrlLOpensTheBoxAndEnterOpensTheVerse) {
   EXPECT_EQ(Control<QTabWidget>("PageControl").currentIndex(), kBiblePage);
   EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().startsWith(" 1 The LORD is"));
   EXPECT_EQ(SelectedLine(), 3) << "the line of verse 4";
+
+  // Escape closes the box and moves nothing.
+  QTest::keyClick(Windows.MainForm, Qt::Key_L, Qt::ControlModifier);
+  Keys("Gen 1:2");
+  QTest::keyClick(&Edit(), Qt::Key_Escape);
+  EXPECT_FALSE(Box().isVisible());
+  EXPECT_EQ(Place(), (std::array<uint8_t, 3>{19, 23, 4}));
 }
 
 TEST_F(GotoBoxTest, TheToolBarButtonAndTheBibleMenuOpenItWithTheLastReferenceSelected) {
