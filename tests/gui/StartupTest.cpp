@@ -108,10 +108,11 @@ TEST_F(TStartupTest, TheToolBarHoldsItsControlsInTheDesignedOrder) {
   for (QAction* item : bar.actions())
     order.append(item->isSeparator() ? "|" : bar.widgetForAction(item)->objectName());
   EXPECT_EQ(order.join(' '),
-            "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonSearch ToolButtonGoto | "
-            "ToolButtonCut ToolButtonCopy ToolButtonPaste ToolButtonUndo | ToolButtonCompare "
-            "ToolButtonOptions | FontName FontSize UpDown1 | ToolButtonBold ToolButtonItalic "
-            "ToolButtonUnderline | LeftAlign CenterAlign RightAlign | ToolButtonBullets");
+            "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonSearch "
+            "ToolButtonGoto | ToolButtonCut ToolButtonCopy ToolButtonPaste ToolButtonUndo | "
+            "ToolButtonCompare ToolButtonOptions | FontName FontSize UpDown1 | ToolButtonBold "
+            "ToolButtonItalic ToolButtonUnderline | LeftAlign CenterAlign RightAlign | "
+            "ToolButtonBullets");
 }
 
 TEST_F(TStartupTest, TheListsFollowTheWindowsNewHeight) {
