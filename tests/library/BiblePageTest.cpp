@@ -55,7 +55,8 @@ const char kModule[] =
     "5\t1\tx\tno number\r\n"
     "5\t1\t9 x\ttwo words\r\n"
     "5\t1\t0\tzero\r\n"
-    "5\t1\t300\tlarge\r\n";
+    "5\t1\t300\tlarge\r\n"
+    "5\t1\t99999999999\tdigits past an int\r\n";
 
 const std::string kHeader = std::string(test::kExpectedFontTableStart) +
                             "{\\f1 \\fcharset1 Arial;}\r\n" + test::kExpectedColourTable +
@@ -135,7 +136,8 @@ TEST_F(BiblePageTest, WhereEachVerseStarts) {
         {9, 0, -1},
         {10, 0, 9},
         {11, 0, 0},
-        {12, 300, 300}}},
+        {12, 300, 300},
+        {13, 0, -1}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuildBiblePage(c.book, c.chapter).Verses, c.verses) << c.book << ":" << c.chapter;
