@@ -34,6 +34,10 @@ void TMainForm::BuildBibleMenu() {
     for (int index = level.First; index <= level.Last; ++index) AddBibleMenuItem(index + 1, parent);
     if (more) parent = more;
   }
+  // Going to a reference is part of the menu once there is a module to read.
+  if (Shelf->Count() == 0) return;
+  miBibles->addSeparator();
+  miBibles->addAction(miGoto);
 }
 
 void TMainForm::AddBibleMenuItem(int position, QMenu* parent) {

@@ -41,6 +41,7 @@ void TMainForm::CreateActions() {
   EditFontCmd = NewAction(this, "EditFontCmd");
   EditDelCmd = NewAction(this, "EditDelCmd");
   SearchCmd = NewAction(this, "SearchCmd", Qt::CTRL | Qt::Key_F, "search");
+  GotoCmd = NewAction(this, "GotoCmd", Qt::CTRL | Qt::Key_L, "goto");
   SpecialCmd = NewAction(this, "SpecialCmd");
 }
 

@@ -50,6 +50,7 @@ void TMainForm::CreateToolBar() {
   History = new TNavigationHistory(bar, this);
   bar->addSeparator();
   ToolButtonSearch = LinkedToolButton(bar, "ToolButtonSearch", SearchCmd);
+  ToolButtonGoto = LinkedToolButton(bar, "ToolButtonGoto", GotoCmd);
   bar->addSeparator();
   ToolButtonCut = LinkedToolButton(bar, "ToolButtonCut", EditCutCmd);
   ToolButtonCopy = LinkedToolButton(bar, "ToolButtonCopy", EditCopyCmd);

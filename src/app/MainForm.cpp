@@ -18,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
@@ -32,10 +33,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateCentre();
   CreateStatusBar();
   CreateMenus();
+  GotoBox = new TGotoBox(this);
   HookActions();
   HookMenus();
   HookBibleView();
   HookHistory();
+  HookGotoBox();
   FormCreate();
   // Notes file commands.
   HookNotesFile();
@@ -126,6 +129,7 @@ void TMainForm::DisableWithoutModules() {
   miSearch->setEnabled(false);
   miBibleOptions->setEnabled(false);
   ToolButtonSearch->setEnabled(false);
+  GotoCmd->setEnabled(false);
   ToolButtonOptions->setEnabled(false);
   ToolButtonCompare->setEnabled(false);
   PanelLeft->DisableTestaments();

@@ -31,6 +31,7 @@ class TAboutBox;
 class TCompareForm;
 class TFormBibleOptions;
 class TFormatBar;
+class TGotoBox;
 class TLeftPanel;
 class TNavigationHistory;
 class TPlaceHeading;
@@ -89,6 +90,9 @@ class TMainForm : public QMainWindow {
   // Opens the chapter ActiveVerse names, with the verse marked in the upper
   // part of the page, and records nothing.
   void OpenActiveVerse();
+
+  // Go to a reference: the box, and the place it gives.
+  void HookGotoBox();
 
   // Compare: the command and the page.
   void ToolButtonCompareClick();
@@ -227,6 +231,7 @@ class TMainForm : public QMainWindow {
   QToolButton* ToolButtonPrint;
   TNavigationHistory* History;  // its two buttons, Back and Forward
   QToolButton* ToolButtonSearch;
+  QToolButton* ToolButtonGoto;
   QToolButton* ToolButtonCut;
   QToolButton* ToolButtonCopy;
   QToolButton* ToolButtonPaste;
@@ -242,6 +247,9 @@ class TMainForm : public QMainWindow {
   // Left panel.
   TLeftPanel* PanelLeft;
   TSplitter* Splitter;
+
+  // The go-to box over the Bible page.
+  TGotoBox* GotoBox;
 
   // Pages.
   QTabWidget* PageControl;
@@ -277,6 +285,7 @@ class TMainForm : public QMainWindow {
   QAction* miSelectAll;
   QAction* miSpecial;
   QMenu* miBibles;
+  QAction* miGoto;  // below the modules
   QMenu* miNotes;
   QAction* miNoteNew;
   QAction* miNoteOpen;
@@ -313,6 +322,7 @@ class TMainForm : public QMainWindow {
   QAction* EditFontCmd;
   QAction* EditDelCmd;
   QAction* SearchCmd;
+  QAction* GotoCmd;
   QAction* SpecialCmd;
 
   // Made by FormCreate.

@@ -18,6 +18,7 @@
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
+#include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
 #include "view/SuperRichEdit.h"
@@ -56,6 +57,7 @@ void TMainForm::ApplyLanguage() {
   Caption(miTools, "&Tools", "Сервис");
   Caption(miEdit, "&Edit", "Правка");
   Caption(miBibles, "&Bible", "Библия");
+  Caption(miGoto, "&Go to Reference...", "Перейти к месту...");
   Caption(miNotes, "&Notes", "Блокнот");
   Caption(miHelp, "&Help", "Справка");
   Caption(miSearch, "&Search...", "Поиск");
@@ -100,6 +102,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonPrint, "Print", "Печать");
   History->ApplyLanguage();
   Hint(ToolButtonSearch, "Search", "Поиск");
+  Hint(ToolButtonGoto, "Go to a reference", "Перейти к месту");
   Hint(ToolButtonCut, "Cut", "Вырезать");
   Hint(ToolButtonCopy, "Copy", "Копировать");
   Hint(ToolButtonPaste, "Paste", "Вставить");
@@ -107,6 +110,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonCompare, "Compare Options", "Сравнение");
   Hint(ToolButtonOptions, "Bible Options", "Настройки");
   FormatBar->ApplyLanguage();
+  GotoBox->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());
@@ -145,6 +149,8 @@ void TMainForm::ApplyActionTexts() {
   Hint(EditDelCmd, "Delete selected item", "Delete selected item");
   Caption(SearchCmd, "Search...", "Search...");
   Hint(SearchCmd, "Search", "Search");
+  Caption(GotoCmd, "Go to...", "Go to...");
+  Hint(GotoCmd, "Go to a reference", "Go to a reference");
   Caption(SpecialCmd, "Copy Special", "Copy Special");
 }
 

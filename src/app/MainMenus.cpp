@@ -33,6 +33,13 @@ QAction* LinkedItem(QMenu* menu, const char* name, QAction* action) {
   return item;
 }
 
+// An item that shows an action, placed in its menu later.
+QAction* UnplacedItem(QMenu* menu, const char* name, QAction* action) {
+  QAction* item = LinkedItem(menu, name, action);
+  menu->removeAction(item);
+  return item;
+}
+
 // An item of the pop-up menu, which shows the tool bar's images as well.
 QAction* ImagedItem(QMenu* menu, const char* name, QAction* action) {
   QAction* item = LinkedItem(menu, name, action);
@@ -79,6 +86,7 @@ void TMainForm::CreateMenus() {
   bar->addMenu(miEdit);
 
   miBibles = NewMenu(this, "miBibles");
+  miGoto = UnplacedItem(miBibles, "miGoto", GotoCmd);
   bar->addMenu(miBibles);
 
   miNotes = NewMenu(this, "miNotes");

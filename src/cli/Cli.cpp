@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
     "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | copy FILE BOOK CHAPTER "
-    "FIRST LAST | search FILE [--type "
+    "FIRST LAST | goto FILE REFERENCE | search FILE [--type "
     "any|every|phrase] [--range 0-5] "
     "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT";
 
@@ -42,6 +42,7 @@ const std::map<std::string, TCommand>& Commands() {
       {"chapter", WithoutStatus<CommandChapter>},
       {"compare", WithoutStatus<CommandCompare>},
       {"copy", WithoutStatus<CommandCopy>},
+      {"goto", WithoutStatus<CommandGoto>},
       {"search", CommandSearch},
       {"rtf2text", WithoutStatus<CommandRtfToText>},
       {"rtfcopy", WithoutStatus<CommandRtfCopy>},

@@ -9,7 +9,9 @@
 #include "library/AtomicFile.h"
 #include "library/CodePage.h"
 #include "library/ReadingFile.h"
+#include "library/ReferenceReader.h"
 #include "library/Shelf.h"
+#include "library/SwordLocales.h"
 #include "library/TextFile.h"
 #include "library/TextHelpers.h"
 #include "library/Titles.h"
@@ -205,6 +207,19 @@ std::string CommandCopy(const TArguments& args) {
   int last = DecimalArgument(args[4], 0, INT32_MAX);
   MakeNamedModuleCurrent(args[0]);
   return BuildCopyPage(book, chapter, first, last);
+}
+
+// Read with the names of the locale files SWORD would read, as the go-to
+// box reads it.
+std::string CommandGoto(const TArguments& args) {
+  ExpectArguments(args, 2);
+  MakeNamedModuleCurrent(args[0]);
+  TReferenceReader reader(ReadSwordLocales(SwordLocalesFolder()));
+  std::u16string typed = SystemToWide(args[1]);
+  RReferenceRead read = reader.Read(typed);
+  if (read.Error != TReferenceError::None) throw ELibraryError(ReferenceErrorText(read, typed));
+  return std::to_string(read.Place.Book) + " " + std::to_string(read.Place.Chapter) + " " +
+         std::to_string(read.Place.Verse) + "\n";
 }
 
 std::string CommandSearch(const TArguments& args, std::string& status) {

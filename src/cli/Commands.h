@@ -24,6 +24,8 @@ std::string CommandBooks(const TArguments& args);
 std::string CommandChapter(const TArguments& args);
 std::string CommandCompare(const TArguments& args);
 std::string CommandCopy(const TArguments& args);
+// "BOOK CHAPTER VERSE" of a typed reference ("Ps 23:4").
+std::string CommandGoto(const TArguments& args);
 // Also gives the status-bar text the search ends with, for standard error.
 std::string CommandSearch(const TArguments& args, std::string& status);
 std::string CommandRtfToText(const TArguments& args);

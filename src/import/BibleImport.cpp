@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "import/BookNumbers.h"
 #include "import/ModuleEncoding.h"
 #include "import/ModuleWriter.h"
 #include "import/SwordModules.h"
 #include "import/VerseText.h"
+#include "library/BookIds.h"
 #include "library/Errors.h"
 
 namespace solvane::import {

@@ -112,9 +112,13 @@ std::string EncodeToCodePage(std::u16string_view text, uint32_t codePage) {
 }
 
 std::u16string DecodeFromCodePage(std::string_view bytes, uint32_t codePage) {
+  return DecodeFromCharset(bytes, IconvName(codePage));
+}
+
+std::u16string DecodeFromCharset(std::string_view bytes, const std::string& charset) {
   std::u16string out;
   out.reserve(bytes.size());
-  TIconv converter("UTF-16LE", IconvName(codePage));
+  TIconv converter("UTF-16LE", charset);
   if (converter.ok()) {
     converter.Decode(bytes, out);
   } else {

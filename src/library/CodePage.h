@@ -16,6 +16,10 @@ std::string EncodeToCodePage(std::u16string_view text, uint32_t codePage);
 // a code page this system lacks.
 std::u16string DecodeFromCodePage(std::string_view bytes, uint32_t codePage);
 
+// The same for a character set named as the system's converter names it
+// ("ISO8859-1", "KOI8-R"), as files that are not ours name theirs.
+std::u16string DecodeFromCharset(std::string_view bytes, const std::string& charset);
+
 // The two conversions with the system's ANSI code page.
 std::string WideToSystem(std::u16string_view text);
 std::u16string SystemToWide(std::string_view text);

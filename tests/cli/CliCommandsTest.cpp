@@ -138,6 +138,9 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"copy", "Kjv.txt", "1", "256", "1", "1"},
                                               {"copy", "Kjv.txt", "1", "1", "-1", "1"},
                                               {"copy", "Kjv.txt", "1", "1", "1", "x"},
+                                              {"goto", "Kjv.txt"},
+                                              {"goto", "Kjv.txt", ""},
+                                              {"goto", "Kjv.txt", "Gen 1:1", "extra"},
                                               {"search"},
                                               {"search", "Kjv.txt"},
                                               {"search", "Kjv.txt", ""},
@@ -214,6 +217,29 @@ TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
                    "\\cf1 --\\i0\\par\\par\r\n}\r\n");
 }
 
+// The names of the locale files of SWORD_PATH count, as the go-to box
+// reads them; a reference that names no verse of the module fails.
+TEST_P(CliCommandsTest, GotoPrintsThePlaceOfATypedReference) {
+  home.Write("sword/locales.d/es.conf",
+             "[Meta]\nName=es\nEncoding=ISO8859-1\n[Text]\nJohn=Juan\nGenesis=G\xE9nesis\n");
+  test::TScopedEnv swordPath("SWORD_PATH", home.Path() + "sword");
+  const std::vector<std::pair<TArgs, std::string>> found{
+      {{"goto", "Kjv.txt", "Gen 1:2"}, "1 1 2\n"},
+      {{"goto", "Kjv.txt", "mt 1"}, "40 1 1\n"},
+      {{"goto", "Kjv.txt", "Tob"}, "67 1 1\n"},
+      {{"goto", "Kjv.txt", "G\xC3\xA9nesis 1:2-9"}, "1 1 2\n"},
+      {{"goto", "Rst.txt", std::string(test::kGenesisRu) + " 1:1"}, "1 1 1\n"},
+      {{"goto", "Rst.txt", "Ioann 1"}, "43 1 1\n"},
+      {{"goto", "Web_utf8.txt", "Juan 1:1"}, "43 1 1\n"},
+  };
+  for (const auto& [args, out] : found) ExpectOutput(args, out);
+  ExpectFailure({"goto", "Kjv.txt", "Gen 2:1"}, 1, "Genesis has no chapter 2 in this module");
+  ExpectFailure({"goto", "Kjv.txt", "Gen 1:3"}, 1, "Genesis 1 has no verse 3 in this module");
+  ExpectFailure({"goto", "Kjv.txt", "Rev 1:1"}, 1, "This module has no Revelation");
+  ExpectFailure({"goto", "Kjv.txt", "Xyz 1:1"}, 1, "No book is named so: Xyz 1:1");
+  ExpectFailure({"goto", "Kjv.txt", "1:1"}, 1, "Not a reference: 1:1");
+}
+
 // The reference shares the paragraph of a single verse and stands alone
 // above a range; a range that holds no verse gives the reference alone.
 TEST_P(CliCommandsTest, CopyPrintsTheCopySpecialDocument) {
@@ -273,6 +299,7 @@ TEST_P(CliCommandsTest, UnknownModules) {
   ExpectFailure({"compare", "Missing.txt", "1", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"copy", "Missing.txt", "1", "1", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"search", "Missing.txt", "word"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"goto", "Missing.txt", "Gen 1:1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"titles", "Missing.txt"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "KJV.txt"}, 1, "KJV.txt");  // neither the key nor the name on disk

@@ -40,6 +40,7 @@ MODULES = [
     ("Sparv.txt", "Reina Valera 1909", "RV1909"),
 ]
 MENU_ORDER = sorted(name for _, name, _ in MODULES)
+GOTO_ITEM = "Go to Reference..."
 
 # A placement and a module of an earlier run, English chosen; the panel
 # width is left to its default.
@@ -213,6 +214,46 @@ def searching_and_opening_a_result(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def going_to_a_reference(desktop, program, folder):
+    """Ctrl+L, a reference typed as people type it, and Enter: the chapter
+    opens with the verse selected, and the Compare page compares that verse."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    with open(os.path.join(home, "Bibles", "Kjv.txt"), "w", encoding="utf-8", newline="") as out:
+        out.write("#name\tKing James Version\r\n#abbreviation\tKJV\r\n")
+        out.write("1\t1\t1\tIn the beginning God created the heaven and the earth.\r\n")
+        for chapter in (22, 23, 24):
+            for verse in range(1, 7):
+                out.write(f"19\t{chapter}\t{verse}\tPsalm {chapter} verse {verse}.\r\n")
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 In the beginning"), STEP_TIMEOUT)
+    window.key("ctrl+l")
+    time.sleep(0.5)  # the box takes the keys once it shows
+    window.type_text("Ps 23:4")
+    window.key_only("Return")
+    try:
+        wait_for("Psalm 23 on the Bible page",
+                 lambda: window.text(page).startswith(" 1 Psalm 23 verse 1."), STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the page begins {window.text(page)[:40]!r}") from None
+    lines = window.text(page).split("\n")
+    line_of_verse_4 = sum(len(line) + 1 for line in lines[:3])
+    selection = wait_for("a selection on the Bible page",
+                         lambda: page.queryText().getNSelections() > 0 and
+                         page.queryText().getSelection(0), STEP_TIMEOUT)
+    check(tuple(selection) == (line_of_verse_4, line_of_verse_4 + 1),
+          f"the page selects {tuple(selection)}, the line of verse 4 starts at {line_of_verse_4}")
+    window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Compare"))
+    compare = window.find(pyatspi.ROLE_TEXT, "Compare")
+    wait_for("Psalms 23:4 on the Compare page",
+             lambda: window.text(compare).startswith("Psalms 23:4"), STEP_TIMEOUT)
+    close_with_exit_shortcut(window)
+
+
 def comparing_a_verse(desktop, program, folder):
     import pyatspi
     from window import STEP_TIMEOUT
@@ -368,7 +409,8 @@ def english_session_switches_to_russian(desktop, program, folder):
     bible = window.open_menu("Bible")
     items = window.items(bible)
     captions = [window.caption(item) for item in items]
-    check(captions == MENU_ORDER, f"the Bible menu reads {captions}, expected {MENU_ORDER}")
+    expected = MENU_ORDER + [GOTO_ITEM]
+    check(captions == expected, f"the Bible menu reads {captions}, expected {expected}")
     window.click(items[1])
     window.wait_until_checked(items[1])
 
@@ -589,6 +631,7 @@ CASES = {
     "ReadingAChapter": reading_a_chapter,
     "GoingBackAndForward": going_back_and_forward,
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
+    "GoingToAReference": going_to_a_reference,
     "ComparingAVerse": comparing_a_verse,
     "CopyingAVerse": copying_a_verse,
     "MovingTheVerseWithTheKeys": moving_the_verse_with_the_keys,

@@ -71,8 +71,9 @@ TEST_F(TBibleMenuTest, ALongShelfContinuesInMoreSubmenus) {
   int p = PerLevel(form);
   ASSERT_LT(2 * (p + 1), 80) << "the offscreen screen is expected to be short";
   ASSERT_GE(3 * (p + 1), 80);
-  QStringList expected{"More " + Names(1, p + 1), "More " + Names(p + 2, 2 * p + 2),
-                       Names(2 * p + 3, 80)};
+  // The top level ends with a separator and Go to Reference.
+  QStringList expected{"More " + Names(1, p + 1) + "  &Go to Reference...\tCtrl+L",
+                       "More " + Names(p + 2, 2 * p + 2), Names(2 * p + 3, 80)};
   EXPECT_EQ(Levels(&Control<QMenu>("miBibles")), expected);
 }
 
@@ -81,7 +82,8 @@ TEST_F(TBibleMenuTest, ItemsShowTheAbbreviationAndCarryTheShelfIndex) {
   AddModule("x.txt", "Zed & Co");
   Start();
   QList<QAction*> items = Control<QMenu>("miBibles").actions();
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_EQ(items.size(), 5);  // with a separator and Go to Reference
+  EXPECT_EQ(items[4]->objectName(), "miGoto");
   EXPECT_EQ(items[0]->statusTip(), "AM001");
   EXPECT_EQ(items[2]->text(), "Zed && Co");
   EXPECT_TRUE(items[2]->statusTip().isEmpty());

@@ -32,6 +32,8 @@ const TText kCaptions[] = {
     {"miTools", "&Tools", "Сервис"},
     {"miEdit", "&Edit", "Правка"},
     {"miBibles", "&Bible", "Библия"},
+    {"miGoto", "&Go to Reference...", "Перейти к месту..."},
+    {"LabelGoto", "&Go to:", "&Перейти к:"},
     {"miNotes", "&Notes", "Блокнот"},
     {"miHelp", "&Help", "Справка"},
     {"miSearch", "&Search...", "Поиск"},
@@ -72,6 +74,7 @@ const TText kCaptions[] = {
 // What the status bar shows for a menu item: in English in either language.
 const TText kStatusTips[] = {
     {"miSearch", "Search", "Search"},
+    {"miGoto", "Go to a reference", "Go to a reference"},
     {"miPrint", "Print current file", "Print current file"},
     {"miExit", "Exit this application", "Exit this application"},
     {"miUndo", "Undo the last action", "Undo the last action"},
@@ -95,6 +98,7 @@ const TText kStatusTips[] = {
 // Whole item texts: the shortcut of the item's action after a tab.
 const TText kItemTexts[] = {
     {"miSearch", "&Search...\tCtrl+F", "Поиск\tCtrl+F"},
+    {"miGoto", "&Go to Reference...\tCtrl+L", "Перейти к месту...\tCtrl+L"},
     {"miPrint", "&Print\tCtrl+P", "Печать\tCtrl+P"},
     {"miExit", "E&xit\tAlt+X", "Выход\tAlt+X"},
     {"miUndo", "&Undo\tCtrl+Z", "Отменить\tCtrl+Z"},
@@ -115,6 +119,7 @@ const TText kHints[] = {
     {"ToolButtonSave", "Save", "Сохранить"},
     {"ToolButtonPrint", "Print", "Печать"},
     {"ToolButtonSearch", "Search", "Поиск"},
+    {"ToolButtonGoto", "Go to a reference", "Перейти к месту"},
     {"ToolButtonCut", "Cut", "Вырезать"},
     {"ToolButtonCopy", "Copy", "Копировать"},
     {"ToolButtonPaste", "Paste", "Вставить"},

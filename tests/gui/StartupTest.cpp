@@ -109,7 +109,7 @@ TEST_F(TStartupTest, TheToolBarHoldsItsControlsInTheDesignedOrder) {
     order.append(item->isSeparator() ? "|" : bar.widgetForAction(item)->objectName());
   EXPECT_EQ(order.join(' '),
             "ToolButtonNew ToolButtonOpen ToolButtonSave ToolButtonPrint | ToolButtonBack "
-            "ToolButtonForward | ToolButtonSearch | "
+            "ToolButtonForward | ToolButtonSearch ToolButtonGoto | "
             "ToolButtonCut ToolButtonCopy ToolButtonPaste ToolButtonUndo | ToolButtonCompare "
             "ToolButtonOptions | FontName FontSize UpDown1 | ToolButtonBold ToolButtonItalic "
             "ToolButtonUnderline | LeftAlign CenterAlign RightAlign | ToolButtonBullets");

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "import/BookNumbers.h"
+#include "library/BookIds.h"
 
 namespace solvane::import {
 namespace {

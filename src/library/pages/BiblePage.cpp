@@ -40,12 +40,14 @@ int LineChapter(std::string_view field) { return static_cast<uint8_t>(MyStrToInt
 // The number a field shows in plain digits before a space or its end: no
 // sign, no leading zero, and no more digits than a verse of a byte has.
 int ShownNumber(std::string_view field) {
+  constexpr size_t kMostDigits = 3;
   size_t digits = 0;
   int number = 0;
+  // Digits past the most are counted, not added, so a long run cannot overflow.
   for (; digits < field.size() && field[digits] >= '0' && field[digits] <= '9'; ++digits)
-    if (digits < 3) number = number * 10 + (field[digits] - '0');
+    if (digits < kMostDigits) number = number * 10 + (field[digits] - '0');
   bool ends = digits == field.size() || field[digits] == ' ';
-  bool plain = digits > 0 && digits <= 3 && ends && (digits == 1 || field[0] != '0');
+  bool plain = digits > 0 && digits <= kMostDigits && ends && (digits == 1 || field[0] != '0');
   return plain ? number : -1;
 }
 
