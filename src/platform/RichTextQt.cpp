@@ -1,5 +1,6 @@
 #include "platform/RichTextQt.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -214,7 +215,10 @@ void ShowColourOf(QTextCharFormat& format, const TShownColours* page) {
 
 void ShowColoursOn(QTextDocument& document, const TShownColours* page) {
   bool undo = document.isUndoRedoEnabled(), modified = document.isModified();
-  document.setUndoRedoEnabled(false);  // a change of page colours is not an edit
+  // A change of page colours is not an edit: nothing to undo, and no one
+  // hears of a change (the layout hears directly and shows it).
+  QSignalBlocker quiet(&document);
+  document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -78,6 +79,9 @@ TEST_F(TThemeTest, DarkDarkensThePageAndIsKeptInToolsIni) {
   Choose("miThemeDark");
   QImage shot = Control<TSuperRichEdit>("RichEditBible").viewport()->grab().toImage();
   EXPECT_LT(RelativeLuminance(RgbOf(shot.pixelColor(shot.width() - 3, shot.height() - 3))), 0.05);
+  // Shown again in other colours, the notes are not changed.
+  EXPECT_FALSE(Control<TSuperRichEdit>("RichEditNotes").Modified());
+  EXPECT_EQ(Control<QLabel>("StatusPanel1").text(), "");
   form.close();
   EXPECT_NE(home.Read("tools.ini").find("\r\nTheme=Dark\r\n"), std::string::npos);
 }
