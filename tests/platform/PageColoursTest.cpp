@@ -84,6 +84,23 @@ TEST_P(PageColoursTest, ChangedPaletteShowsThePageAgain) {
   EXPECT_FALSE(edit.Modified());
 }
 
+// A colour given to text, as the notes' colour button gives it: one that
+// would vanish on the page is shown readably, and saved as chosen.
+TEST_P(PageColoursTest, AChosenColourReadsAndIsSavedAsChosen) {
+  QColor vanishing = GetParam() ? QColor(0, 0, 128) : QColor(255, 255, 0);
+  edit.insertPlainText(QString(4, QChar(0x2588)));
+  edit.SelectAllText();
+  edit.SetSelColour(vanishing);
+  edit.SetSelSize(24);
+  edit.SetSel(1, 1);
+  ExpectEveryBlockReads();
+  EXPECT_EQ(edit.SelAttributes().Colour, vanishing);
+  std::string written = "\\red" + std::to_string(vanishing.red()) + "\\green" +
+                        std::to_string(vanishing.green()) + "\\blue" +
+                        std::to_string(vanishing.blue()) + ";";
+  EXPECT_NE(edit.SaveToStream().find(written), std::string::npos) << edit.SaveToStream();
+}
+
 INSTANTIATE_TEST_SUITE_P(LightAndDark, PageColoursTest, ::testing::Bool());
 
 }  // namespace
