@@ -1,10 +1,11 @@
-// The window's placement, the module font, the left panel, the language and
-// the current module, kept in tools.ini from one run to the next.
+// The window's placement, the module font, the left panel, the language,
+// the current module and the theme, kept in tools.ini from one run to the next.
 
 #include <QAction>
 #include <algorithm>
 
 #include "app/MainForm.h"
+#include "app/Theme.h"
 #include "library/AppPath.h"
 #include "library/Font.h"
 #include "library/Language.h"
@@ -50,6 +51,7 @@ void TMainForm::LoadAppSettings() {
   LangRussian = file.ReadBool(kSection, "Interface", SystemPrefersRussian());
   miEnglish->setChecked(!LangRussian);
   miRussian->setChecked(LangRussian);
+  Theme->Load(file, kSection);
   SelectBible(fileName);
 }
 
@@ -73,6 +75,7 @@ void TMainForm::SaveAppSettings() {
   file.WriteInteger(kSection, "FontSize", DefaultBibleFont.Size);
   file.WriteInteger(kSection, "Splitter", PanelLeft->width());
   file.WriteBool(kSection, "Interface", LangRussian);
+  Theme->Save(file, kSection);
   file.Save();
 }
 

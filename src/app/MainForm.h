@@ -39,6 +39,7 @@ class TSearchForm;
 class TSplitter;
 class TPageCursor;
 class TSuperRichEdit;
+class TTheme;
 struct TEntryStart;
 
 // The pages by their index in PageControl.
@@ -247,6 +248,8 @@ class TMainForm : public QMainWindow {
   // Left panel.
   TLeftPanel* PanelLeft;
   TSplitter* Splitter;
+
+  TTheme* Theme;  // the Theme choice of the Tools menu
 
   // The go-to box over the Bible page.
   TGotoBox* GotoBox;

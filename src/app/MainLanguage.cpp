@@ -10,6 +10,7 @@
 #include "app/AboutBox.h"
 #include "app/HelpLinks.h"
 #include "app/MainForm.h"
+#include "app/Theme.h"
 #include "compare/CompareForm.h"
 #include "library/Language.h"
 #include "notes/FormatBar.h"
@@ -91,6 +92,7 @@ void TMainForm::ApplyLanguage() {
   Caption(pmPaste, "Paste", "Вставить");
   Caption(pmSpecial, "Copy Special", "Копировать стихи");
   PanelLeft->ApplyLanguage();
+  Theme->ApplyLanguage();
   TabCaption(PageControl, 0, "Bible", "Библия");
   TabCaption(PageControl, 1, "Search", "Поиск");
   TabCaption(PageControl, 2, "Compare", "Сравнение");

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/MainForm.h"
+#include "app/Theme.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
 
@@ -68,6 +69,7 @@ void TMainForm::CreateMenus() {
   miRussian = NewItem(miInterface, "miRussian");
   miEnglish->setCheckable(true);
   miRussian->setCheckable(true);
+  Theme = new TTheme(*miTools, this);
   miTools->addSeparator();
   miExit = LinkedItem(miTools, "miExit", FileExitCmd);
   bar->addMenu(miTools);

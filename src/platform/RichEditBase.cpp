@@ -194,7 +194,8 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
     TRichDocument model = ReadRichText(bytes);
     TPageFit fit = MeasurePageFit(model);
     if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
-    fresh.reset(BuildQtDocument(model, nullptr));
+    shownOn_ = ShownColours();
+    fresh.reset(BuildQtDocument(model, nullptr, &shownOn_));
     fresh->setDefaultFont(document()->defaultFont());
     if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
   } catch (const ETooLargeToShow&) {
@@ -296,8 +297,24 @@ void TRichEditBase::ApplyCharFormat(const QTextCharFormat& format) {
 
 void TRichEditBase::SetSelColour(const QColor& colour) {
   QTextCharFormat format;
-  format.setForeground(colour);
+  SetWrittenColour(format, colour, ShownColours());
   ApplyCharFormat(format);
+}
+
+TShownColours TRichEditBase::ShownColours() const {
+  QPalette colours = palette();
+  return {colours.color(QPalette::Active, QPalette::Base),
+          colours.color(QPalette::Active, QPalette::Text)};
+}
+
+// A new palette (another theme) shows the page in shades that read on it.
+void TRichEditBase::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  TShownColours page = ShownColours();
+  if (page.Base == shownOn_.Base && page.Text == shownOn_.Text) return;
+  shownOn_ = page;
+  ShowColoursOn(*document(), &page);
 }
 
 void TRichEditBase::SetSelStyle(TCharStyle style) { ApplyCharFormat(FormatOfStyle(style)); }
@@ -407,7 +424,10 @@ bool TRichEditBase::CanPasteAny() const {
 
 void TRichEditBase::PrintContent(QPrinter& printer, const QString& title) const {
   printer.setDocName(title);
-  document()->print(&printer);
+  // Paper shows the colours as written, whatever the screen shows.
+  std::unique_ptr<QTextDocument> written(document()->clone());
+  ShowColoursOn(*written, nullptr);
+  written->print(&printer);
 }
 
 void TRichEditBase::SetHideSelection(bool hide) {
@@ -536,6 +556,8 @@ QMimeData* TRichEditBase::createMimeDataFromSelection() const {
   QTextDocument selection;
   selection.setDefaultFont(document()->defaultFont());
   QTextCursor(&selection).insertFragment(textCursor().selection());
+  ShowColoursOn(selection, nullptr);
+  data->setHtml(selection.toHtml());
   data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection))));
   return data;
 }
@@ -552,8 +574,9 @@ void TRichEditBase::insertFromMimeData(const QMimeData* source) {
     QTextEdit::insertFromMimeData(source);
     return;
   }
+  TShownColours page = ShownColours();
   std::unique_ptr<QTextDocument> pasted(
-      BuildQtDocument(ReadRichText(source->data(format).toStdString()), nullptr));
+      BuildQtDocument(ReadRichText(source->data(format).toStdString()), nullptr, &page));
   textCursor().insertFragment(QTextDocumentFragment(pasted.get()));
   ensureCursorVisible();
 }

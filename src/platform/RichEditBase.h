@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/RichTextQt.h"
 #include "richtext/CharStyle.h"
 #include "richtext/RichDocument.h"
 
@@ -105,6 +106,7 @@ class TRichEditBase : public QTextEdit {
   bool CanUndo() const;
   bool CanPasteAny() const;
 
+  // Prints the colours as written, not as the screen shows them.
   void PrintContent(QPrinter& printer, const QString& title) const;
 
   void SetHideSelection(bool hide);
@@ -145,6 +147,7 @@ class TRichEditBase : public QTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -159,12 +162,15 @@ class TRichEditBase : public QTextEdit {
   void UpdateSelectionVisibility();
   void ApplyFormattingRect();
   bool AtMaxLength() const;
+  // The colours of the page text is shown on, from the palette.
+  TShownColours ShownColours() const;
 
   int maxLength_;
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
   QPoint lastSelection_;  // anchor and position last reported
   int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
+  TShownColours shownOn_;  // the page colours the document is shown in
 };
 
 }  // namespace solvane

@@ -1,5 +1,6 @@
 #include "platform/RichTextQt.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/QtText.h"
+#include "richtext/Contrast.h"
 #include "richtext/RichDocumentBuilder.h"
 
 namespace solvane {
@@ -34,25 +36,54 @@ void SetFontStyle(QFont& font, TCharStyle style) {
   font.setStrikeOut(style.Strikeout);
 }
 
+namespace {
+
+// Where a format keeps the colour its text was written in while it is
+// shown in another.
+constexpr int kWrittenColourProperty = QTextFormat::UserProperty + 1;
+
+TRgb RgbOf(const QColor& colour) {
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
+}
+
+}  // namespace
+
+QColor ShownColour(const QColor& written, const TShownColours& page) {
+  if (written == QColor(Qt::black)) return page.Text;
+  return ToQColor(ReadableShade(RgbOf(written), RgbOf(page.Base), kBodyTextContrast));
+}
+
+void SetWrittenColour(QTextCharFormat& format, const QColor& written, const TShownColours& page) {
+  QColor shown = ShownColour(written, page);
+  format.setForeground(shown);
+  if (shown == written) format.clearProperty(kWrittenColourProperty);
+  else format.setProperty(kWrittenColourProperty, written);
+}
+
+QColor WrittenColour(const QTextCharFormat& format) {
+  if (format.hasProperty(kWrittenColourProperty))
+    return format.colorProperty(kWrittenColourProperty);
+  if (format.foreground().style() == Qt::NoBrush) return {};
+  return format.foreground().color();
+}
+
 TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
   QFont font = qt.font().resolve(fallback);
   TCharFormat format;
   format.Face = font.family().toStdString();
   format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2));
-  if (qt.foreground().style() != Qt::NoBrush) {
-    QColor colour = qt.foreground().color();
-    format.Colour = TRgb{static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-                         static_cast<uint8_t>(colour.blue())};
-  }
+  if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = RgbOf(colour);
   format.Style = StyleOfFont(font);
   return format;
 }
 
-QTextCharFormat CharFormatToQt(const TCharFormat& format) {
+QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page) {
   QTextCharFormat qt;
   if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
   qt.setFontPointSize(format.HalfPoints / 2.0);
-  if (format.Colour) qt.setForeground(ToQColor(*format.Colour));
+  if (format.Colour && page) SetWrittenColour(qt, ToQColor(*format.Colour), *page);
+  else if (format.Colour) qt.setForeground(ToQColor(*format.Colour));
   SetCharStyle(qt, format.Style);
   return qt;
 }
@@ -115,11 +146,12 @@ std::u16string FragmentText(const QString& text) {
 
 }  // namespace
 
-QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent) {
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
+                               const TShownColours* page) {
   // Each distinct format is made in Qt's terms once, not once for each run.
   std::vector<QTextCharFormat> formats;
   formats.reserve(model.Formats().size());
-  for (const TCharFormat& format : model.Formats()) formats.push_back(CharFormatToQt(format));
+  for (const TCharFormat& format : model.Formats()) formats.push_back(CharFormatToQt(format, page));
   auto* document = new QTextDocument(parent);
   document->setUndoRedoEnabled(false);  // loading is not an edit to undo
   QTextCursor cursor(document);
@@ -164,6 +196,48 @@ TRichDocument ModelFromQtDocument(const QTextDocument& document) {
                        block.textList() != nullptr);
   }
   return model.Finish();
+}
+
+namespace {
+
+void ShowColourOf(QTextCharFormat& format, const TShownColours* page) {
+  QColor written = WrittenColour(format);
+  if (!written.isValid()) return;
+  if (page) {
+    SetWrittenColour(format, written, *page);
+  } else {
+    format.setForeground(written);
+    format.clearProperty(kWrittenColourProperty);
+  }
+}
+
+}  // namespace
+
+void ShowColoursOn(QTextDocument& document, const TShownColours* page) {
+  bool undo = document.isUndoRedoEnabled(), modified = document.isModified();
+  // A change of page colours is not an edit: nothing to undo, and no one
+  // hears of a change (the layout hears directly and shows it).
+  QSignalBlocker quiet(&document);
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      QTextFragment piece = fragment.fragment();
+      QTextCharFormat format = piece.charFormat();
+      ShowColourOf(format, page);
+      cursor.setPosition(piece.position());
+      cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(format);
+    }
+    QTextCharFormat mark = block.charFormat();
+    ShowColourOf(mark, page);
+    cursor.setPosition(block.position());
+    cursor.setBlockCharFormat(mark);
+  }
+  cursor.endEditBlock();
+  document.setUndoRedoEnabled(undo);
+  document.setModified(modified);
 }
 
 void TruncateDocument(QTextDocument& document, int length) {

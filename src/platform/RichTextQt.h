@@ -2,6 +2,7 @@
 // Between the rich text model and Qt's text documents, and the document
 // helpers of the rich text control.
 
+#include <QColor>
 #include <Qt>
 
 #include "richtext/RichText.h"
@@ -25,18 +26,45 @@ void SetCharStyle(QTextCharFormat& format, TCharStyle style);
 TCharStyle StyleOfFont(const QFont& font);
 void SetFontStyle(QFont& font, TCharStyle style);
 
-// A model format in Qt's terms.
-QTextCharFormat CharFormatToQt(const TCharFormat& format);
+// The page a document is shown on: its colours are shown in shades that
+// read on its background, black (the pages' text colour) in its text
+// colour. The document keeps the colours as written, and they are what is
+// saved, copied and printed.
+struct TShownColours {
+  QColor Base;
+  QColor Text;
+};
 
-// A Qt format in the model's terms; what it leaves open comes from `fallback`.
+// How `written` is shown on `page`.
+QColor ShownColour(const QColor& written, const TShownColours& page);
+
+// Gives a format the colour `written`, shown as it reads on `page`.
+void SetWrittenColour(QTextCharFormat& format, const QColor& written, const TShownColours& page);
+
+// The colour a format's text was written in, whatever it is shown in; an
+// invalid colour for text without a colour of its own.
+QColor WrittenColour(const QTextCharFormat& format);
+
+// A model format in Qt's terms, with its colour shown as it reads on
+// `page`, or as written when there is no page.
+QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page = nullptr);
+
+// A Qt format in the model's terms, with the colour as written; what it
+// leaves open comes from `fallback`.
 TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
 
 // Whether a paragraph holds a stretch far longer than any word that cannot
 // be broken, which would take Qt minutes to wrap: it is set unwrapped.
 bool IsSetUnwrapped(const TParagraphView& paragraph);
 
-// A fresh document holding the model, built in one edit block.
-QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);
+// A fresh document holding the model, built in one edit block, with its
+// colours shown as they read on `page` (as written when there is none).
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
+                               const TShownColours* page = nullptr);
+
+// Shows the colours of a document as they read on `page`, or as written
+// when there is none; the content, and what is saved of it, stays.
+void ShowColoursOn(QTextDocument& document, const TShownColours* page);
 
 // The model of a document; text without a face or size of its own takes
 // those of the document's default font, so a saved file stands alone.

@@ -485,6 +485,26 @@ def russian_user_starts_in_russian(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Interface", "1")
 
 
+def choosing_the_dark_theme(desktop, program, folder):
+    """Tools, Theme, Dark: the choice is checked at once and kept in tools.ini,
+    and the next start opens with it checked."""
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.wait_for_menu_titles(ENGLISH_MENUS)
+    theme = window.open_submenu(window.item(window.open_menu("Tools"), "Theme"))
+    dark = window.item(theme, "Dark")
+    window.click(dark)
+    window.wait_until_checked(dark)
+    close_with_exit_shortcut(window)
+    check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Theme", "Dark")
+
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.wait_for_menu_titles(ENGLISH_MENUS)
+    theme = window.open_submenu(window.item(window.open_menu("Tools"), "Theme"))
+    window.wait_until_checked(window.item(theme, "Dark"))
+    close_with_exit_shortcut(window)
+
+
 def close_from_notes(window, notes):
     """Alt+X after a click on the notes: the pointer may still stand where
     the last shortcut clicked the status bar, and the same click again would
@@ -639,6 +659,7 @@ CASES = {
     "WritingNotes": writing_notes,
     "StartingWithHostileSettings": starting_with_hostile_settings,
     "OpeningHostileFiles": opening_hostile_files,
+    "ChoosingTheDarkTheme": choosing_the_dark_theme,
 }
 
 

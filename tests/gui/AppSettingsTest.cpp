@@ -66,6 +66,10 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
          EXPECT_EQ(DefaultBibleFont.Name + "/" + std::to_string(DefaultBibleFont.Size), "Serif/20");
        }},
       {"Splitter=0x100\r\n", [this](TMainForm&) { EXPECT_EQ(Control("PanelLeft").width(), 256); }},
+      {"Theme=Dark\r\n",
+       [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miThemeDark").isChecked()); }},
+      {"Theme=dark\r\n",
+       [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miThemeSystem").isChecked()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
@@ -155,12 +159,11 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
   int panel = Control("PanelLeft").width();
   form.close();
   EXPECT_EQ(ToolsIni(), "[Application]\r\nWidth=" + std::to_string(area.width()) +
-                            "\r\nHeight=" + std::to_string(area.height()) +
-                            "\r\nSplitter=" + std::to_string(panel) +
-                            "\r\nLeft=" + std::to_string(area.left()) +
+                            "\r\nHeight=" + std::to_string(area.height()) + "\r\nSplitter=" +
+                            std::to_string(panel) + "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                            "\r\nFontSize=12\r\nInterface=0\r\n");
+                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\n");
 }
 
 // Width and Height are the window's outer size, frame included, as Left
@@ -176,7 +179,8 @@ TEST_F(TAppSettingsTest, TheSavedPlacementIsTheWindowsOuterBounds) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=30\r\nTop=40\r\nWidth=600\r\nHeight=400\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
+                DefaultBibleFont.Name +
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\n");
 }
 
 // Restored, a window that started maximized takes the saved outer bounds.
@@ -199,7 +203,8 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
+                DefaultBibleFont.Name +
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -210,7 +215,8 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
             "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\n");
+                DefaultBibleFont.Name +
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {

@@ -37,6 +37,7 @@ class TWindowTest : public ::testing::Test {
     InstallDialogs(nullptr);
     LangRussian = false;
     UnicodePlatform = true;
+    QApplication::setPalette(QPalette());  // the desktop's colours, whatever the theme was
     SystemCodePage = kUtf8CodePage;
   }
 
