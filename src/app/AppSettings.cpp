@@ -1,5 +1,5 @@
-// The window's placement, the module font, the left panel, the language and
-// the current module, kept in tools.ini from one run to the next.
+// The window's placement, the module font, the left panel, the language,
+// the current module and the zoom of the pages, kept in tools.ini from one run to the next.
 
 #include <QAction>
 #include <algorithm>
@@ -9,10 +9,12 @@
 #include "library/Font.h"
 #include "library/Language.h"
 #include "library/ProfileFile.h"
+#include "library/ZoomLevels.h"
 #include "library/Shelf.h"
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
 #include "view/LeftPanel.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -50,6 +52,7 @@ void TMainForm::LoadAppSettings() {
   LangRussian = file.ReadBool(kSection, "Interface", SystemPrefersRussian());
   miEnglish->setChecked(!LangRussian);
   miRussian->setChecked(LangRussian);
+  Zoom->ZoomTo(file.ReadInteger(kSection, "Zoom", kZoomNormal));
   SelectBible(fileName);
 }
 
@@ -73,6 +76,7 @@ void TMainForm::SaveAppSettings() {
   file.WriteInteger(kSection, "FontSize", DefaultBibleFont.Size);
   file.WriteInteger(kSection, "Splitter", PanelLeft->width());
   file.WriteBool(kSection, "Interface", LangRussian);
+  file.WriteInteger(kSection, "Zoom", Zoom->Percent());
   file.Save();
 }
 

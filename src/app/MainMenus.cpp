@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -60,6 +61,7 @@ void TMainForm::CreateMenus() {
   miTools->addSeparator();
   miDefaultFont = NewItem(miTools, "miDefaultFont");
   miBibleOptions = NewItem(miTools, "miBibleOptions");
+  miTools->addMenu(Zoom->Menu);
   miCharset = NewMenu(miTools, "miCharset");
   miTools->addMenu(miCharset);
   miInterface = NewMenu(miTools, "miInterface");

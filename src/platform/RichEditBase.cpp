@@ -189,12 +189,23 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 }
 
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
+  ShowDocument(bytes, zoom_);
+  loaded_ = bytes;
+}
+
+void TRichEditBase::SetZoom(double scale) {
+  // A page emptied since (a load refused, a clear) has nothing to show again.
+  if (!loaded_.empty() && !document()->isEmpty()) ShowDocument(loaded_, scale);
+  zoom_ = scale;
+}
+
+void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
   std::unique_ptr<QTextDocument> fresh;
   try {
     TRichDocument model = ReadRichText(bytes);
-    TPageFit fit = MeasurePageFit(model);
+    TPageFit fit = MeasurePageFit(model, {}, scale);
     if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
-    fresh.reset(BuildQtDocument(model, nullptr));
+    fresh.reset(BuildQtDocument(model, nullptr, scale));
     fresh->setDefaultFont(document()->defaultFont());
     if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
   } catch (const ETooLargeToShow&) {
@@ -207,7 +218,9 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
   ReplaceDocument(fresh.release());
 }
 
-std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
+std::string TRichEditBase::SaveToStream() const {
+  return WriteRtf(ModelFromQtDocument(*document(), zoom_));
+}
 
 void TRichEditBase::LoadFromFile(const QString& path) {
   try {
@@ -407,7 +420,11 @@ bool TRichEditBase::CanPasteAny() const {
 
 void TRichEditBase::PrintContent(QPrinter& printer, const QString& title) const {
   printer.setDocName(title);
-  document()->print(&printer);
+  if (zoom_ == 1) return document()->print(&printer);
+  std::unique_ptr<QTextDocument> unzoomed(
+      BuildQtDocument(ModelFromQtDocument(*document(), zoom_), nullptr));
+  unzoomed->setDefaultFont(document()->defaultFont());
+  unzoomed->print(&printer);
 }
 
 void TRichEditBase::SetHideSelection(bool hide) {
@@ -536,7 +553,7 @@ QMimeData* TRichEditBase::createMimeDataFromSelection() const {
   QTextDocument selection;
   selection.setDefaultFont(document()->defaultFont());
   QTextCursor(&selection).insertFragment(textCursor().selection());
-  data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection))));
+  data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection, zoom_))));
   return data;
 }
 

@@ -25,22 +25,26 @@ void SetCharStyle(QTextCharFormat& format, TCharStyle style);
 TCharStyle StyleOfFont(const QFont& font);
 void SetFontStyle(QFont& font, TCharStyle style);
 
-// A model format in Qt's terms.
-QTextCharFormat CharFormatToQt(const TCharFormat& format);
+// A model format in Qt's terms, its size times `scale` (a zoomed page).
+QTextCharFormat CharFormatToQt(const TCharFormat& format, double scale = 1);
 
 // A Qt format in the model's terms; what it leaves open comes from `fallback`.
-TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
+// Its size is divided by `scale`, the zoom it was shown at.
+TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback,
+                             double scale = 1);
 
 // Whether a paragraph holds a stretch far longer than any word that cannot
 // be broken, which would take Qt minutes to wrap: it is set unwrapped.
 bool IsSetUnwrapped(const TParagraphView& paragraph);
 
-// A fresh document holding the model, built in one edit block.
-QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent);
+// A fresh document holding the model, built in one edit block, its sizes
+// times `scale`.
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent, double scale = 1);
 
 // The model of a document; text without a face or size of its own takes
-// those of the document's default font, so a saved file stands alone.
-TRichDocument ModelFromQtDocument(const QTextDocument& document);
+// those of the document's default font, so a saved file stands alone. The
+// sizes are divided by `scale`, the zoom the document is shown at.
+TRichDocument ModelFromQtDocument(const QTextDocument& document, double scale = 1);
 
 // Cuts the document after `length` characters.
 void TruncateDocument(QTextDocument& document, int length);

@@ -11,6 +11,7 @@
 #include "library/Font.h"
 #include "library/Shelf.h"
 #include "support/QGeometryPrinter.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {
@@ -29,6 +30,7 @@ class TAppSettingsTest : public TWindowTest {
   }
 
   std::string ToolsIni() { return ReadWholeFile(home.Path() + "tools.ini"); }
+  double BibleZoom() { return Control<TSuperRichEdit>("RichEditBible").Zoom(); }
 };
 
 TEST_F(TAppSettingsTest, AFirstStartTakesTheDefaults) {
@@ -66,6 +68,11 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
          EXPECT_EQ(DefaultBibleFont.Name + "/" + std::to_string(DefaultBibleFont.Size), "Serif/20");
        }},
       {"Splitter=0x100\r\n", [this](TMainForm&) { EXPECT_EQ(Control("PanelLeft").width(), 256); }},
+      {"Zoom=125\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1.25); }},
+      {"Zoom=$96\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1.5); }},
+      {"Zoom=104\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
+      {"Zoom=1\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 0.5); }},
+      {"Zoom=abc\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
@@ -160,7 +167,7 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
                             "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                            "\r\nFontSize=12\r\nInterface=0\r\n");
+                            "\r\nFontSize=12\r\nInterface=0\r\nZoom=100\r\n");
 }
 
 // Width and Height are the window's outer size, frame included, as Left
@@ -176,7 +183,7 @@ TEST_F(TAppSettingsTest, TheSavedPlacementIsTheWindowsOuterBounds) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=30\r\nTop=40\r\nWidth=600\r\nHeight=400\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
+                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nZoom=100\r\n");
 }
 
 // Restored, a window that started maximized takes the saved outer bounds.
@@ -199,7 +206,7 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\n");
+                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nZoom=100\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -210,7 +217,7 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
   EXPECT_EQ(ToolsIni(),
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
             "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
-                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\n");
+                DefaultBibleFont.Name + "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nZoom=100\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {
