@@ -33,10 +33,11 @@ std::string ToolsIniPath() { return AppPath() + "tools.ini"; }
 void TMainForm::LoadAppSettings() {
   TProfileFile file(ToolsIniPath());
   std::string fileName = file.ReadString(kSection, "FileName", "");
-  int width = file.ReadInteger(kSection, "Width", ScreenWidth() - 100);
-  int height = file.ReadInteger(kSection, "Height", ScreenHeight() - 100);
-  int left = file.ReadInteger(kSection, "Left", 50);
-  int top = file.ReadInteger(kSection, "Top", 40);
+  QRect first = FirstWindowFrame(QSize(ScreenWidth(), ScreenHeight()), PrimaryScreenArea());
+  int width = file.ReadInteger(kSection, "Width", first.width());
+  int height = file.ReadInteger(kSection, "Height", first.height());
+  int left = file.ReadInteger(kSection, "Left", first.left());
+  int top = file.ReadInteger(kSection, "Top", first.top());
   bool maximized = file.ReadString(kSection, "State", "Normal") == "Maximized";
   DefaultBibleFont.Name = file.ReadString(kSection, "FontName", DefaultBibleFont.Name);
   DefaultBibleFont.Size = FontSizeInRange(file.ReadInteger(kSection, "FontSize", 12));

@@ -35,9 +35,10 @@ class TAppSettingsTest : public TWindowTest {
 
 TEST_F(TAppSettingsTest, AFirstStartTakesTheDefaults) {
   TMainForm& form = Start();
-  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  EXPECT_EQ(form.pos(), QPoint(50, 40));
-  EXPECT_EQ(form.size(), QSize(screen.width() - 100, screen.height() - 100));
+  // The screen less 100 pixels each way, centred: the screen is 800 x 800.
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(form.pos(), QPoint(50, 50));
+  EXPECT_EQ(form.size(), QSize(700, 700));
   EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Control("PanelLeft").width(), 230);
   EXPECT_EQ(DefaultBibleFont.Size, 12);
