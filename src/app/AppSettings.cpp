@@ -1,5 +1,6 @@
 // The window's placement, the module font, the left panel, the language,
-// the current module and the theme, kept in tools.ini from one run to the next.
+// the current module, the theme and the zoom of the pages, kept in tools.ini
+// from one run to the next.
 
 #include <QAction>
 #include <algorithm>
@@ -10,10 +11,12 @@
 #include "library/Font.h"
 #include "library/Language.h"
 #include "library/ProfileFile.h"
+#include "library/ZoomLevels.h"
 #include "library/Shelf.h"
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
 #include "view/LeftPanel.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -32,10 +35,11 @@ std::string ToolsIniPath() { return AppPath() + "tools.ini"; }
 void TMainForm::LoadAppSettings() {
   TProfileFile file(ToolsIniPath());
   std::string fileName = file.ReadString(kSection, "FileName", "");
-  int width = file.ReadInteger(kSection, "Width", ScreenWidth() - 100);
-  int height = file.ReadInteger(kSection, "Height", ScreenHeight() - 100);
-  int left = file.ReadInteger(kSection, "Left", 50);
-  int top = file.ReadInteger(kSection, "Top", 40);
+  QRect first = FirstWindowFrame(QSize(ScreenWidth(), ScreenHeight()), PrimaryScreenArea());
+  int width = file.ReadInteger(kSection, "Width", first.width());
+  int height = file.ReadInteger(kSection, "Height", first.height());
+  int left = file.ReadInteger(kSection, "Left", first.left());
+  int top = file.ReadInteger(kSection, "Top", first.top());
   bool maximized = file.ReadString(kSection, "State", "Normal") == "Maximized";
   DefaultBibleFont.Name = file.ReadString(kSection, "FontName", DefaultBibleFont.Name);
   DefaultBibleFont.Size = FontSizeInRange(file.ReadInteger(kSection, "FontSize", 12));
@@ -52,6 +56,7 @@ void TMainForm::LoadAppSettings() {
   miEnglish->setChecked(!LangRussian);
   miRussian->setChecked(LangRussian);
   Theme->Load(file, kSection);
+  Zoom->ZoomTo(file.ReadInteger(kSection, "Zoom", kZoomNormal));
   SelectBible(fileName);
 }
 
@@ -76,6 +81,7 @@ void TMainForm::SaveAppSettings() {
   file.WriteInteger(kSection, "Splitter", PanelLeft->width());
   file.WriteBool(kSection, "Interface", LangRussian);
   Theme->Save(file, kSection);
+  file.WriteInteger(kSection, "Zoom", Zoom->Percent());
   file.Save();
 }
 

@@ -22,6 +22,7 @@
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -32,6 +33,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateToolBar();
   CreateCentre();
   CreateStatusBar();
+  Zoom = new TZoom(this);
   CreateMenus();
   GotoBox = new TGotoBox(this);
   HookActions();
@@ -39,6 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   HookBibleView();
   HookHistory();
   HookGotoBox();
+  HookZoom();
   FormCreate();
   // Notes file commands.
   HookNotesFile();
@@ -50,6 +53,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
   CreateRichEdits();
+  Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare});
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
   HookPageCursors();

@@ -38,6 +38,7 @@ class TPlaceHeading;
 class TSearchForm;
 class TSplitter;
 class TPageCursor;
+class TZoom;
 class TSuperRichEdit;
 class TTheme;
 struct TEntryStart;
@@ -94,6 +95,8 @@ class TMainForm : public QMainWindow {
 
   // Go to a reference: the box, and the place it gives.
   void HookGotoBox();
+  // Zoom of the reading pages: what it tells goes to the status bar.
+  void HookZoom();
 
   // Compare: the command and the page.
   void ToolButtonCompareClick();
@@ -253,6 +256,8 @@ class TMainForm : public QMainWindow {
 
   // The go-to box over the Bible page.
   TGotoBox* GotoBox;
+  // The zoom of the reading pages.
+  TZoom* Zoom;
 
   // Pages.
   QTabWidget* PageControl;

@@ -23,6 +23,7 @@
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
 #include "view/SuperRichEdit.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -113,6 +114,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonOptions, "Bible Options", "Настройки");
   FormatBar->ApplyLanguage();
   GotoBox->ApplyLanguage();
+  Zoom->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());

@@ -7,6 +7,7 @@
 #include "app/Theme.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
+#include "view/Zoom.h"
 
 namespace solvane {
 
@@ -61,6 +62,7 @@ void TMainForm::CreateMenus() {
   miTools->addSeparator();
   miDefaultFont = NewItem(miTools, "miDefaultFont");
   miBibleOptions = NewItem(miTools, "miBibleOptions");
+  miTools->addMenu(Zoom->Menu);
   miCharset = NewMenu(miTools, "miCharset");
   miTools->addMenu(miCharset);
   miInterface = NewMenu(miTools, "miInterface");

@@ -189,13 +189,24 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 }
 
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
+  ShowDocument(bytes, zoom_);
+  loaded_ = bytes;
+}
+
+void TRichEditBase::SetZoom(double scale) {
+  // A page emptied since (a load refused, a clear) has nothing to show again.
+  if (!loaded_.empty() && !document()->isEmpty()) ShowDocument(loaded_, scale);
+  zoom_ = scale;
+}
+
+void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
   std::unique_ptr<QTextDocument> fresh;
   try {
     TRichDocument model = ReadRichText(bytes);
-    TPageFit fit = MeasurePageFit(model);
+    TPageFit fit = MeasurePageFit(model, {}, scale);
     if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
     shownOn_ = ShownColours();
-    fresh.reset(BuildQtDocument(model, nullptr, &shownOn_));
+    fresh.reset(BuildQtDocument(model, nullptr, &shownOn_, scale));
     fresh->setDefaultFont(document()->defaultFont());
     if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
   } catch (const ETooLargeToShow&) {
@@ -208,7 +219,9 @@ void TRichEditBase::LoadFromStream(std::string_view bytes) {
   ReplaceDocument(fresh.release());
 }
 
-std::string TRichEditBase::SaveToStream() const { return WriteRtf(ModelFromQtDocument(*document())); }
+std::string TRichEditBase::SaveToStream() const {
+  return WriteRtf(ModelFromQtDocument(*document(), zoom_));
+}
 
 void TRichEditBase::LoadFromFile(const QString& path) {
   try {
@@ -424,9 +437,15 @@ bool TRichEditBase::CanPasteAny() const {
 
 void TRichEditBase::PrintContent(QPrinter& printer, const QString& title) const {
   printer.setDocName(title);
-  // Paper shows the colours as written, whatever the screen shows.
-  std::unique_ptr<QTextDocument> written(document()->clone());
-  ShowColoursOn(*written, nullptr);
+  // Paper shows the colours and sizes as written, whatever the screen shows.
+  std::unique_ptr<QTextDocument> written;
+  if (zoom_ == 1) {
+    written.reset(document()->clone());
+    ShowColoursOn(*written, nullptr);
+  } else {
+    written.reset(BuildQtDocument(ModelFromQtDocument(*document(), zoom_), nullptr));
+    written->setDefaultFont(document()->defaultFont());
+  }
   written->print(&printer);
 }
 
@@ -558,7 +577,8 @@ QMimeData* TRichEditBase::createMimeDataFromSelection() const {
   QTextCursor(&selection).insertFragment(textCursor().selection());
   ShowColoursOn(selection, nullptr);
   data->setHtml(selection.toHtml());
-  data->setData(kRtfMime, QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection))));
+  data->setData(kRtfMime,
+                QByteArray::fromStdString(WriteRtf(ModelFromQtDocument(selection, zoom_))));
   return data;
 }
 

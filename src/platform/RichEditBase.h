@@ -58,6 +58,13 @@ class TRichEditBase : public QTextEdit {
   // does not fit a page (richtext/PageCapacity.h).
   void LoadFromStream(std::string_view bytes);
   std::string SaveToStream() const;  // the content as RTF
+  // The zoom the content is shown at: a document loaded is shown with every
+  // size times it, and saved, copied and printed with its own sizes.
+  double Zoom() const { return zoom_; }
+  // Shows the document last loaded again at `scale`. Throws ETooLargeToShow,
+  // leaving the content and the zoom as they were, when it would not fit a
+  // page at that size.
+  void SetZoom(double scale);
   // Throws "Failed to Load Stream", or ETooLargeToShow naming the file.
   void LoadFromFile(const QString& path);
   // Throws "Failed to Save Stream", or "Unable to write to <path>: <reason>"
@@ -158,6 +165,7 @@ class TRichEditBase : public QTextEdit {
   // itself when nothing is selected.
   QTextCursor SelectionStart(int offset) const;
   void ReplaceDocument(QTextDocument* document);
+  void ShowDocument(std::string_view bytes, double scale);
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();
   void ApplyFormattingRect();
@@ -166,6 +174,8 @@ class TRichEditBase : public QTextEdit {
   TShownColours ShownColours() const;
 
   int maxLength_;
+  double zoom_ = 1;
+  std::string loaded_;  // what LoadFromStream showed last, shown again at another zoom
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
   QPoint lastSelection_;  // anchor and position last reported

@@ -68,20 +68,21 @@ QColor WrittenColour(const QTextCharFormat& format) {
   return format.foreground().color();
 }
 
-TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback) {
+TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback, double scale) {
   QFont font = qt.font().resolve(fallback);
   TCharFormat format;
   format.Face = font.family().toStdString();
-  format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2));
+  format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2 / scale));
   if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = RgbOf(colour);
   format.Style = StyleOfFont(font);
   return format;
 }
 
-QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page) {
+QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page,
+                               double scale) {
   QTextCharFormat qt;
   if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
-  qt.setFontPointSize(format.HalfPoints / 2.0);
+  qt.setFontPointSize(format.HalfPoints * scale / 2.0);
   if (format.Colour && page) SetWrittenColour(qt, ToQColor(*format.Colour), *page);
   else if (format.Colour) qt.setForeground(ToQColor(*format.Colour));
   SetCharStyle(qt, format.Style);
@@ -147,11 +148,12 @@ std::u16string FragmentText(const QString& text) {
 }  // namespace
 
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
-                               const TShownColours* page) {
+                               const TShownColours* page, double scale) {
   // Each distinct format is made in Qt's terms once, not once for each run.
   std::vector<QTextCharFormat> formats;
   formats.reserve(model.Formats().size());
-  for (const TCharFormat& format : model.Formats()) formats.push_back(CharFormatToQt(format, page));
+  for (const TCharFormat& format : model.Formats())
+    formats.push_back(CharFormatToQt(format, page, scale));
   auto* document = new QTextDocument(parent);
   document->setUndoRedoEnabled(false);  // loading is not an edit to undo
   QTextCursor cursor(document);
@@ -182,16 +184,16 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
   return document;
 }
 
-TRichDocument ModelFromQtDocument(const QTextDocument& document) {
+TRichDocument ModelFromQtDocument(const QTextDocument& document, double scale) {
   TRichDocumentBuilder model;
   QFont fallback = document.defaultFont();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       QTextFragment piece = fragment.fragment();
       model.Append(FragmentText(piece.text()),
-                   model.FormatIndex(CharFormatFromQt(piece.charFormat(), fallback)));
+                   model.FormatIndex(CharFormatFromQt(piece.charFormat(), fallback, scale)));
     }
-    uint32_t mark = model.FormatIndex(CharFormatFromQt(block.charFormat(), fallback));
+    uint32_t mark = model.FormatIndex(CharFormatFromQt(block.charFormat(), fallback, scale));
     model.EndParagraph(mark, AlignmentFromQt(block.blockFormat().alignment()),
                        block.textList() != nullptr);
   }

@@ -46,29 +46,35 @@ void SetWrittenColour(QTextCharFormat& format, const QColor& written, const TSho
 QColor WrittenColour(const QTextCharFormat& format);
 
 // A model format in Qt's terms, with its colour shown as it reads on
-// `page`, or as written when there is no page.
-QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page = nullptr);
+// `page` (as written when there is no page) and its size times `scale` (a
+// zoomed page).
+QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page = nullptr,
+                               double scale = 1);
 
-// A Qt format in the model's terms, with the colour as written; what it
-// leaves open comes from `fallback`.
-TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback);
+// A Qt format in the model's terms, with the colour as written and the size
+// divided by `scale`, the zoom it was shown at; what it leaves open comes
+// from `fallback`.
+TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallback,
+                             double scale = 1);
 
 // Whether a paragraph holds a stretch far longer than any word that cannot
 // be broken, which would take Qt minutes to wrap: it is set unwrapped.
 bool IsSetUnwrapped(const TParagraphView& paragraph);
 
 // A fresh document holding the model, built in one edit block, with its
-// colours shown as they read on `page` (as written when there is none).
+// colours shown as they read on `page` (as written when there is none) and
+// its sizes times `scale`.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
-                               const TShownColours* page = nullptr);
+                               const TShownColours* page = nullptr, double scale = 1);
 
 // Shows the colours of a document as they read on `page`, or as written
 // when there is none; the content, and what is saved of it, stays.
 void ShowColoursOn(QTextDocument& document, const TShownColours* page);
 
 // The model of a document; text without a face or size of its own takes
-// those of the document's default font, so a saved file stands alone.
-TRichDocument ModelFromQtDocument(const QTextDocument& document);
+// those of the document's default font, so a saved file stands alone. The
+// sizes are divided by `scale`, the zoom the document is shown at.
+TRichDocument ModelFromQtDocument(const QTextDocument& document, double scale = 1);
 
 // Cuts the document after `length` characters.
 void TruncateDocument(QTextDocument& document, int length);

@@ -37,6 +37,8 @@ int ScreenHeight() { return QGuiApplication::primaryScreen()->geometry().height(
 
 int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 
+QRect PrimaryScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
 QRect AvailableScreenArea(QPoint point) {
   QScreen* screen = QGuiApplication::screenAt(point);
   return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();

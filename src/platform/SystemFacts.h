@@ -24,6 +24,9 @@ QString DocumentsFolder();
 int ScreenHeight();
 int ScreenWidth();
 
+// The part of the primary screen that windows may take.
+QRect PrimaryScreenArea();
+
 // The part of the screen at `point` that windows may take (without task
 // bars and docks), or of the primary screen when no screen is there.
 QRect AvailableScreenArea(QPoint point);

@@ -16,6 +16,10 @@ void FitInterval(int& start, int& length, int areaStart, int areaLength) {
   start = std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
+// The left panel beside a Bible page whose lines hold about a hundred
+// characters of the default font: wider, they are long to read.
+constexpr int kReadableWindowWidth = 1200;
+
 QMargins FrameMargins(const QWidget& window) {
   QRect outer = window.frameGeometry();
   QRect inner = window.geometry();
@@ -71,6 +75,14 @@ class TFrameWatch : public QObject {
 };
 
 }  // namespace
+
+QRect FirstWindowFrame(const QSize& screen, const QRect& area) {
+  constexpr int kScreenMargin = 100;
+  QRect frame(0, 0, std::min({screen.width() - kScreenMargin, area.width(), kReadableWindowWidth}),
+              std::min(screen.height() - kScreenMargin, area.height()));
+  frame.moveCenter(area.center());
+  return frame;
+}
 
 QRect FitIntoArea(int left, int top, int width, int height, const QRect& area) {
   FitInterval(left, width, area.left(), area.width());

@@ -14,6 +14,13 @@ namespace solvane {
 // than it, and moved into it. Any int is taken without overflow.
 QRect FitIntoArea(int left, int top, int width, int height, const QRect& area);
 
+// The outer bounds of a window that opens with no settings, on a screen of
+// `screen` whose part that windows may take is `area`: the screen less 100
+// pixels each way, as on the small screens the program was first made for,
+// but never larger than the area nor wider than the reading pages read
+// well, and centred in the area.
+QRect FirstWindowFrame(const QSize& screen, const QRect& area);
+
 // Gives the window the outer bounds `frame`: now, with the frame it has, and
 // once more when its frame is first known, unless its size was set anew in
 // between.

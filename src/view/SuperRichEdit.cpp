@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <vector>
 
 #include "library/pages/PageStarts.h"
 #include "platform/LoadRtfIntoView.h"
@@ -79,6 +81,44 @@ TSuperRichEdit::TScrollPlace TSuperRichEdit::ParagraphAtTop() const {
 void TSuperRichEdit::ScrollParagraphTo(const TScrollPlace& place) {
   int top = ParagraphTop(*document(), place.Paragraph);
   verticalScrollBar()->setValue(top - place.Offset);
+}
+
+// The page shown again is the same text, so places in it stand for the same
+// characters as before.
+void TSuperRichEdit::ZoomInPlace(double scale) {
+  struct TMark {
+    int Start, End;
+    QTextCharFormat Format;
+  };
+  std::vector<TMark> marks;
+  for (const ExtraSelection& mark : extraSelections())
+    marks.push_back({mark.cursor.anchor(), mark.cursor.position(), mark.format});
+  int anchor = textCursor().anchor(), position = textCursor().position();
+  TScrollPlace top = ParagraphAtTop();
+  SetZoom(scale);
+  QList<ExtraSelection> shown;
+  for (const TMark& mark : marks) {
+    QTextCursor cursor(document());
+    cursor.setPosition(mark.Start);
+    cursor.setPosition(mark.End, QTextCursor::KeepAnchor);
+    shown.push_back({cursor, mark.Format});
+  }
+  setExtraSelections(shown);
+  MoveSelectionQuietly([&] {
+    QTextCursor cursor(document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+  });
+  ScrollParagraphTo(top);
+}
+
+void TSuperRichEdit::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || !OnZoomWheel)
+    return TRichEditBase::wheelEvent(event);
+  int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) OnZoomWheel(steps);
+  event->accept();
 }
 
 void TSuperRichEdit::ScrollParagraphNearTop(int paragraph) {

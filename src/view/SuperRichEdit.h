@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "library/pages/BiblePage.h"
@@ -52,6 +53,13 @@ class TSuperRichEdit : public TRichEditBase {
   TScrollPlace ParagraphAtTop() const;
   // Scrolls as far as the page reaches towards showing `place`.
   void ScrollParagraphTo(const TScrollPlace& place);
+  // Shows the page at another zoom (TRichEditBase::SetZoom) with the
+  // paragraph at the top, the selection and the marks drawn over it kept.
+  void ZoomInPlace(double scale);
+  // Ctrl and the wheel: `steps` notches away from the reader, negative
+  // towards. Without a handler the page scrolls.
+  std::function<void(int steps)> OnZoomWheel;
+
   // A fifth down the view: a verse jumped to reads in the upper part of the
   // page, with the lines before it for context.
   void ScrollParagraphNearTop(int paragraph);
@@ -62,6 +70,7 @@ class TSuperRichEdit : public TRichEditBase {
   void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint point) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Colours are read by moving the caret: an empty selection has the colour

@@ -644,7 +644,34 @@ def moving_the_verse_with_the_keys(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def zooming_the_pages(desktop, program, folder):
+    """Ctrl+= twice shows the Bible page's letters a quarter taller, and the
+    level is what tools.ini keeps."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: window.text(page).startswith(" 1 In the"),
+             STEP_TIMEOUT)
+    letter = window.text(page).index("beginning")
+    height = window.character_box(page, letter)[3]
+    window.click_text(page, letter)
+    window.key_only("ctrl+equal")
+    window.key_only("ctrl+equal")
+    try:
+        wait_for("the letters a quarter taller",
+                 lambda: window.character_box(page, letter)[3] >= height * 1.2, STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; they are {window.character_box(page, letter)[3]} pixels "
+                         f"tall, {height} before") from None
+    close_with_exit_shortcut(window)
+    check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Zoom", "125")
+
+
 CASES = {
+    "ZoomingThePages": zooming_the_pages,
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
     "SwitchingTheLanguageThereAndBack": switching_the_language_there_and_back,

@@ -11,6 +11,7 @@
 #include "library/Font.h"
 #include "library/Shelf.h"
 #include "support/QGeometryPrinter.h"
+#include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {
@@ -29,13 +30,15 @@ class TAppSettingsTest : public TWindowTest {
   }
 
   std::string ToolsIni() { return ReadWholeFile(home.Path() + "tools.ini"); }
+  double BibleZoom() { return Control<TSuperRichEdit>("RichEditBible").Zoom(); }
 };
 
 TEST_F(TAppSettingsTest, AFirstStartTakesTheDefaults) {
   TMainForm& form = Start();
-  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  EXPECT_EQ(form.pos(), QPoint(50, 40));
-  EXPECT_EQ(form.size(), QSize(screen.width() - 100, screen.height() - 100));
+  // The screen less 100 pixels each way, centred: the screen is 800 x 800.
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(form.pos(), QPoint(50, 50));
+  EXPECT_EQ(form.size(), QSize(700, 700));
   EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Control("PanelLeft").width(), 230);
   EXPECT_EQ(DefaultBibleFont.Size, 12);
@@ -70,6 +73,11 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
        [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miThemeDark").isChecked()); }},
       {"Theme=dark\r\n",
        [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miThemeSystem").isChecked()); }},
+      {"Zoom=125\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1.25); }},
+      {"Zoom=$96\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1.5); }},
+      {"Zoom=104\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
+      {"Zoom=1\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 0.5); }},
+      {"Zoom=abc\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
@@ -163,7 +171,7 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
                             std::to_string(panel) + "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\n");
+                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
 }
 
 // Width and Height are the window's outer size, frame included, as Left
@@ -180,7 +188,7 @@ TEST_F(TAppSettingsTest, TheSavedPlacementIsTheWindowsOuterBounds) {
             "[Application]\r\nLeft=30\r\nTop=40\r\nWidth=600\r\nHeight=400\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
 }
 
 // Restored, a window that started maximized takes the saved outer bounds.
@@ -204,7 +212,7 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -216,7 +224,7 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
             "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\nZoom=100\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {

@@ -111,6 +111,21 @@ TEST_F(PageFitEditTest, ADocumentOnlyItsLayoutTellsTooTallIsRefusedAndOneThatFit
   EXPECT_EQ(edit.LineCount(), 100'000);
 }
 
+// A zoom scales the sizes the page is measured at as well as those it is
+// shown at: a level at which the page would pass the height where layouts
+// never end is refused, and the page stays at the level it had.
+TEST_F(PageFitEditTest, AZoomThatWouldMakeThePageTooTallIsRefusedAndThePageStaysAsItWas) {
+  std::string tall = Rtf(Repeated("\\fs200 W\\par ", 20'000));
+  edit.LoadFromStream(tall);
+  edit.SetZoom(1.5);
+  double height = edit.document()->documentLayout()->documentSize().height();
+  EXPECT_THROW(edit.SetZoom(4), ETooLargeToShow);
+  EXPECT_EQ(edit.Zoom(), 1.5);
+  EXPECT_EQ(edit.document()->documentLayout()->documentSize().height(), height);
+  EXPECT_EQ(edit.document()->begin().charFormat().fontPointSize(), 150);
+  EXPECT_EQ(ReadRichText(edit.SaveToStream()), ReadRichText(tall));
+}
+
 TEST_F(PageFitEditTest, APageTooLargeToShowLeavesTheViewEmptyAndNamesWhatItShows) {
   edit.LoadFromStream(Rtf("Genesis 1"));
   std::string runs = Rtf(Repeated("\\b a\\b0 a", 60'000));
