@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/AboutBox.h"
@@ -154,10 +155,16 @@ void TMainForm::ApplyActionTexts() {
   Caption(SpecialCmd, "Copy Special", "Copy Special");
 }
 
-// The pages' texts are announced by their tabs.
+// The pages' texts are announced by their tabs. The tool bar's extension
+// button is Qt's own; it shows only when the window is too narrow for the
+// bar, and is announced then.
 void TMainForm::ApplyAccessibleNames() {
   TSuperRichEdit* pages[] = {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes};
   for (int page = 0; page < 4; ++page) pages[page]->setAccessibleName(PageControl->tabText(page));
+  AccessibleName(PageControl, "Pages", "Страницы");
+  AccessibleName(StandardToolBar, "Tool bar", "Панель инструментов");
+  AccessibleName(StandardToolBar->findChild<QToolButton*>("qt_toolbar_ext_button"),
+                 "More tool bar buttons", "Другие кнопки панели");
 }
 
 void TMainForm::ApplyLanguageToAll() {

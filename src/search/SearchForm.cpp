@@ -94,6 +94,7 @@ void TSearchForm::ApplyLanguage() {
   CheckBoxWhole->setText(Pick("&Whole words", "Слово целиком"));
   CheckBoxCase->setText(Pick("&Case sensitive", "Регистр"));
   OKButton->setText(Pick("Search", "Искать"));
+  AccessibleName(Edit, "Words to search for", "Искомые слова");
 }
 
 }  // namespace solvane
