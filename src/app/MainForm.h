@@ -32,6 +32,7 @@ class TCompareForm;
 class TFormBibleOptions;
 class TFormatBar;
 class TGotoBox;
+class TCompareHint;
 class TLeftPanel;
 class TNavigationHistory;
 class TPlaceHeading;
@@ -250,6 +251,7 @@ class TMainForm : public QMainWindow {
 
   // The go-to box over the Bible page.
   TGotoBox* GotoBox;
+  TCompareHint* CompareHint;
 
   // Pages.
   QTabWidget* PageControl;

@@ -12,6 +12,7 @@
 #include "app/HelpLinks.h"
 #include "app/MainForm.h"
 #include "compare/CompareForm.h"
+#include "compare/CompareHint.h"
 #include "library/Language.h"
 #include "notes/FormatBar.h"
 #include "options/BibleOptionsForm.h"
@@ -112,6 +113,7 @@ void TMainForm::ApplyLanguage() {
   Hint(ToolButtonOptions, "Bible Options", "Настройки");
   FormatBar->ApplyLanguage();
   GotoBox->ApplyLanguage();
+  CompareHint->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocument>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@
 namespace solvane::test {
 namespace {
 
-// The width a caption needs, "&" and all its drawing left out.
+// The width a caption needs, "&" and the marks of a rich text left out.
 int TextWidth(const QWidget& control, QString text) {
+  if (Qt::mightBeRichText(text)) {
+    QTextDocument rich;
+    rich.setHtml(text);
+    text = rich.toPlainText();
+  }
   text.remove(QRegularExpression("&(?!&)"));
   return QFontMetrics(control.font()).horizontalAdvance(text);
 }
