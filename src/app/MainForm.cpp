@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ProgramName.h"
+#include "compare/CompareHint.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
@@ -54,6 +55,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate() {
   CreateRichEdits();
   Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare});
+  CompareHint = new TCompareHint(RichEditCompare);
+  connect(CompareHint, &TCompareHint::OptionsAsked, this, Guarded([this] { ShowCompare(true); }));
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
   HookPageCursors();

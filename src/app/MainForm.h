@@ -32,6 +32,7 @@ class TCompareForm;
 class TFormBibleOptions;
 class TFormatBar;
 class TGotoBox;
+class TCompareHint;
 class TLeftPanel;
 class TNavigationHistory;
 class TPlaceHeading;
@@ -258,6 +259,7 @@ class TMainForm : public QMainWindow {
   TGotoBox* GotoBox;
   // The zoom of the reading pages.
   TZoom* Zoom;
+  TCompareHint* CompareHint;
 
   // Pages.
   QTabWidget* PageControl;

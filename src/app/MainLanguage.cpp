@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/AboutBox.h"
@@ -12,6 +13,7 @@
 #include "app/MainForm.h"
 #include "app/Theme.h"
 #include "compare/CompareForm.h"
+#include "compare/CompareHint.h"
 #include "library/Language.h"
 #include "notes/FormatBar.h"
 #include "options/BibleOptionsForm.h"
@@ -56,38 +58,38 @@ void Hint(QAction* item, std::string_view english, std::string_view russian) {
 
 void TMainForm::ApplyLanguage() {
   ApplyActionTexts();
-  Caption(miTools, "&Tools", "Сервис");
-  Caption(miEdit, "&Edit", "Правка");
-  Caption(miBibles, "&Bible", "Библия");
-  Caption(miGoto, "&Go to Reference...", "Перейти к месту...");
-  Caption(miNotes, "&Notes", "Блокнот");
-  Caption(miHelp, "&Help", "Справка");
-  Caption(miSearch, "&Search...", "Поиск");
-  Caption(miCompare, "&Compare...", "Сравнение");
-  Caption(miPrint, "&Print", "Печать");
-  Caption(miDefaultFont, "Default Font", "Шрифт");
-  Caption(miBibleOptions, "Bible Options", "Настройки");
-  Caption(miCharset, "Encoding", "Кодировка");
-  Caption(miInterface, "Interface", "Интерфейс");
+  Caption(miTools, "&Tools", "&Сервис");
+  Caption(miEdit, "&Edit", "&Правка");
+  Caption(miBibles, "&Bible", "&Библия");
+  Caption(miGoto, "&Go to Reference...", "&Перейти к месту...");
+  Caption(miNotes, "&Notes", "Бл&окнот");
+  Caption(miHelp, "&Help", "Спр&авка");
+  Caption(miSearch, "&Search...", "&Поиск");
+  Caption(miCompare, "&Compare...", "&Сравнение");
+  Caption(miPrint, "&Print", "П&ечать");
+  Caption(miDefaultFont, "Default Font", "&Шрифт");
+  Caption(miBibleOptions, "Bible Options", "&Настройки");
+  Caption(miCharset, "Encoding", "&Кодировка");
+  Caption(miInterface, "Interface", "&Интерфейс");
   // Each language is named in English in either language.
   Caption(miEnglish, "English", "English");
   Caption(miRussian, "Russian", "Russian");
-  Caption(miExit, "E&xit", "Выход");
-  Caption(miUndo, "&Undo", "Отменить");
-  Caption(miCut, "Cu&t", "Вырезать");
-  Caption(miCopy, "&Copy", "Копировать");
-  Caption(miPaste, "&Paste", "Вставить");
-  Caption(miClear, "Clear ", "Очистить");
-  Caption(miSelectAll, "Select All", "Выделить все");
-  Caption(miSpecial, "Copy Special", "Копировать стихи");
-  Caption(miNoteNew, "&New", "Создать");
-  Caption(miNoteOpen, "&Open...", "Открыть...");
-  Caption(miNoteSave, "&Save", "Сохранить");
-  Caption(miNoteSaveAs, "Save &As...", "Сохранить как...");
-  Caption(miHelpAbout, "&About...", "О программе");
-  Caption(miSBPage, "&The Solvane Bible Page", "Библия Солване");
-  Caption(miDownloadPage, "&Bible Downloads", "Скачать Библию");
-  Caption(miHome, "&Home page", "Домашняя страница");
+  Caption(miExit, "E&xit", "&Выход");
+  Caption(miUndo, "&Undo", "&Отменить");
+  Caption(miCut, "Cu&t", "&Вырезать");
+  Caption(miCopy, "&Copy", "&Копировать");
+  Caption(miPaste, "&Paste", "Вст&авить");
+  Caption(miClear, "Clear ", "О&чистить");
+  Caption(miSelectAll, "Select All", "Выделить вс&е");
+  Caption(miSpecial, "Copy Special", "Копировать с&тихи");
+  Caption(miNoteNew, "&New", "&Создать");
+  Caption(miNoteOpen, "&Open...", "&Открыть...");
+  Caption(miNoteSave, "&Save", "Со&хранить");
+  Caption(miNoteSaveAs, "Save &As...", "Сохранить &как...");
+  Caption(miHelpAbout, "&About...", "&О программе");
+  Caption(miSBPage, "&The Solvane Bible Page", "&Библия Солване");
+  Caption(miDownloadPage, "&Bible Downloads", "&Скачать Библию");
+  Caption(miHome, "&Home page", "&Домашняя страница");
   Caption(pmCut, "Cut", "Вырезать");
   Caption(pmCopy, "Copy", "Копировать");
   Caption(pmPaste, "Paste", "Вставить");
@@ -115,6 +117,7 @@ void TMainForm::ApplyLanguage() {
   FormatBar->ApplyLanguage();
   GotoBox->ApplyLanguage();
   Zoom->ApplyLanguage();
+  CompareHint->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());
@@ -158,10 +161,16 @@ void TMainForm::ApplyActionTexts() {
   Caption(SpecialCmd, "Copy Special", "Copy Special");
 }
 
-// The pages' texts are announced by their tabs.
+// The pages' texts are announced by their tabs. The tool bar's extension
+// button is Qt's own; it shows only when the window is too narrow for the
+// bar, and is announced then.
 void TMainForm::ApplyAccessibleNames() {
   TSuperRichEdit* pages[] = {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes};
   for (int page = 0; page < 4; ++page) pages[page]->setAccessibleName(PageControl->tabText(page));
+  AccessibleName(PageControl, "Pages", "Страницы");
+  AccessibleName(StandardToolBar, "Tool bar", "Панель инструментов");
+  AccessibleName(StandardToolBar->findChild<QToolButton*>("qt_toolbar_ext_button"),
+                 "More tool bar buttons", "Другие кнопки панели");
 }
 
 void TMainForm::ApplyLanguageToAll() {

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/Windows.h"
 #include "compare/CompareForm.h"
+#include "compare/CompareHint.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/pages/ComparePage.h"
@@ -22,6 +23,7 @@ void TMainForm::ShowCompare(bool ask) {
   if (ask && Dialogs().RunModal(*Windows.CompareForm) != QDialog::Accepted) return;
   if (!CompareModulesLoaded()) LoadCompareModulesShowingLabel();
   RenderCompare();
+  CompareHint->Update();
 }
 
 // The loads hold the event loop: the label is painted before they start,

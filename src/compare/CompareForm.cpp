@@ -62,6 +62,7 @@ void TCompareForm::ApplyLanguage() {
   setWindowTitle(Pick(" Compare Options", " Сравнение"));
   OKBtn->setText(Pick("OK", "OK"));
   CancelBtn->setText(Pick("Cancel", "Отмена"));
+  AccessibleName(CheckListBox, "Translations to compare", "Переводы для сравнения");
 }
 
 }  // namespace solvane

@@ -139,6 +139,20 @@ void TFormBibleOptions::ApplyLanguage() {
   CheckBoxRightToLeft->setText(Pick("Right-to-left language", "С права на лево"));
   OKBtn->setText(Pick("OK", "OK"));
   CancelBtn->setText(Pick("Cancel", "Отмена"));
+  ApplyAccessibleNames();
+}
+
+// The group boxes' captions are blanks under their check boxes, and the
+// combo boxes would announce their choice rather than their purpose.
+void TFormBibleOptions::ApplyAccessibleNames() {
+  AccessibleName(GroupBox1, "Private font", "Особый шрифт");
+  AccessibleName(ComboBoxFont, "Font name", "Название шрифта");
+  AccessibleName(EditSize, "Font size", "Размер шрифта");
+  AccessibleName(UpDown, "Font size", "Размер шрифта");
+  AccessibleName(GroupBox2, "National titles", "Названия книг");
+  AccessibleName(ComboBoxTitles, "Language of the titles", "Язык названий");
+  AccessibleName(EditSizeT, "Titles size", "Размер названий");
+  AccessibleName(UpDownT, "Titles size", "Размер названий");
 }
 
 }  // namespace solvane

@@ -32,6 +32,7 @@ class TFormBibleOptions : public QDialog {
   void CreateTitlesGroup();
   void CreateButtons();
   void FormCreate();
+  void ApplyAccessibleNames();
   void FormActivate();
   void CheckBoxFontClick();
   void CheckBoxTitlesClick();

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "library/Font.h"
+#include "library/Language.h"
 #include "library/Shelf.h"
 #include "options/BibleOptionsForm.h"
 #include "options/IntegerText.h"
@@ -29,6 +30,13 @@ void SelectLast(QComboBox& list, const QString& text) {
   }
 }
 
+// A module without titles of its own is offered those of a Russian
+// interface; a shipped file of them is named so.
+QString TitlesOffered(const RBible& bible) {
+  if (!bible.TitlesLang.empty() || !LangRussian) return ToQString(bible.TitlesLang);
+  return QStringLiteral("Russian");
+}
+
 void EnableAll(std::initializer_list<QWidget*> controls, bool enabled) {
   for (QWidget* control : controls) control->setEnabled(enabled);
 }
@@ -41,12 +49,13 @@ void TFormBibleOptions::showEvent(QShowEvent* event) {
 }
 
 // The font list keeps its earlier choice when the private face is not in
-// it; the titles list falls back to its first entry.
+// it; the titles list falls back to its first entry. Only OK stores what
+// they offer.
 void TFormBibleOptions::FormActivate() {
   const RBible& bible = CurrentBibleRecord();
   ComboBoxTitles->setCurrentIndex(0);
   SelectLast(*ComboBoxFont, ToQString(PrivateFont.Name));
-  SelectLast(*ComboBoxTitles, ToQString(bible.TitlesLang));
+  SelectLast(*ComboBoxTitles, TitlesOffered(bible));
   EditSize->setText(QString::number(PrivateFont.Size));
   EditSizeT->setText(QString::number(bible.TitlesSize));
   CheckBoxFont->setChecked(!bible.DefaultFont);

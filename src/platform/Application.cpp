@@ -1,10 +1,13 @@
 #include "platform/Application.h"
 
+#include "platform/AccessibleComboBox.h"
 #include "platform/Dialogs.h"
 
 namespace solvane {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  InstallAccessibleComboBox();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = true;

@@ -33,6 +33,11 @@ inline QString Pick(std::string_view english, std::string_view russian) {
 
 void Caption(QAbstractButton* button, std::string_view english, std::string_view russian);
 
+// What a screen reader announces for a control that shows no text of its
+// own, such as an edit field, a list or a spin button; a combo box's list
+// and edit field are announced by the same name.
+void AccessibleName(QWidget* control, std::string_view english, std::string_view russian);
+
 // An icon-only control is announced by its hint.
 void Hint(QWidget* control, std::string_view english, std::string_view russian);
 

@@ -23,12 +23,12 @@ struct TTextPair {
 };
 
 constexpr TTextPair kTypeTexts[] = {
-    {"&Any word", "Любое слово"}, {"&Every word", "Каждое слово"}, {"&Phrase", "Фраза"}};
+    {"&Any word", "&Любое слово"}, {"&Every word", "&Каждое слово"}, {"&Phrase", "&Фраза"}};
 
 constexpr TTextPair kRangeTexts[] = {
-    {"Entire &Bible", "Вся Библия"},   {"&Old Testament", "Ветхий Завет"},
-    {"&New Testament", "Новый Завет"}, {"&Gospels", "Евангелия"},
-    {"Epist&les", "Послания"},         {"Cu&rrent book", "Открытая книга"}};
+    {"Entire &Bible", "Вся &Библия"},   {"&Old Testament", "&Ветхий Завет"},
+    {"&New Testament", "&Новый Завет"}, {"&Gospels", "&Евангелия"},
+    {"Epist&les", "&Послания"},         {"Cu&rrent book", "&Открытая книга"}};
 
 template <size_t N>
 QStringList Texts(const TTextPair (&pairs)[N]) {
@@ -91,9 +91,10 @@ void TSearchForm::ApplyLanguage() {
   GroupBoxOption->setTitle(Pick("Options ", " Параметры "));
   RadioGroupType->SetItems(Texts(kTypeTexts));
   RadioGroupRange->SetItems(Texts(kRangeTexts));
-  CheckBoxWhole->setText(Pick("&Whole words", "Слово целиком"));
-  CheckBoxCase->setText(Pick("&Case sensitive", "Регистр"));
+  CheckBoxWhole->setText(Pick("&Whole words", "&Слово целиком"));
+  CheckBoxCase->setText(Pick("&Case sensitive", "&Регистр"));
   OKButton->setText(Pick("Search", "Искать"));
+  AccessibleName(Edit, "Words to search for", "Искомые слова");
 }
 
 }  // namespace solvane

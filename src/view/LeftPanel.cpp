@@ -52,6 +52,9 @@ void TLeftPanel::ApplyLanguage() {
   Caption(RadioButtonOT, "OT", "ВЗ");
   Caption(RadioButtonNT, "NT", "НЗ");
   Caption(RadioButtonALL, "All", "Все");
+  // A button keeps the size of the text it first had unless told again.
+  for (QRadioButton* button : {RadioButtonOT, RadioButtonNT, RadioButtonALL}) button->adjustSize();
+  AccessibleName(GroupBox, "Testaments", "Заветы");
   ListBoxBook->setAccessibleName(Pick("Books", "Книги"));
   ListBoxCh->setAccessibleName(Pick("Chapters", "Главы"));
 }

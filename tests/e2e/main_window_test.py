@@ -477,6 +477,79 @@ def switching_the_language_there_and_back(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def nameless_controls(accessible):
+    """Every control in `accessible` that takes the keyboard focus but has no
+    name a screen reader could announce, as its role and place in the tree."""
+    import pyatspi
+
+    nameless = []
+
+    def walk(parent, path):
+        for index in range(parent.childCount):
+            child = parent.getChildAtIndex(index)
+            if child is None:
+                continue
+            place = path + (index,)
+            if child.getState().contains(pyatspi.STATE_FOCUSABLE) and not child.name.strip():
+                nameless.append(f"{child.getRoleName()} at {place} in {parent.getRoleName()} "
+                                f'"{parent.name}"')
+            walk(child, place)
+
+    walk(accessible, ())
+    return nameless
+
+
+# Each dialog as its language titles it, and how a person opens it. The
+# pointer stands on the status bar where the last window closed, so the
+# first dialog is opened with a click elsewhere.
+DIALOGS = {
+    "en_US.UTF-8": [("Compare Options", None, "Compare Options"),
+                    ("Bible options", None, "Bible Options"),
+                    ("About", ("Help", "About..."), None),
+                    ("Bible Search", "ctrl+f", None)],
+    "ru_RU.UTF-8": [("Сравнение", None, "Сравнение"),
+                    ("Настройки", None, "Настройки"),
+                    ("О программе", ("Справка", "О программе"), None),
+                    ("Поиск по Библии", "ctrl+f", None)],
+}
+
+
+def open_dialog(window, title, keys, button):
+    import pyatspi
+
+    if isinstance(keys, tuple):
+        window.click(window.item(window.open_menu(keys[0]), keys[1]))
+    elif keys:
+        window.key(keys)
+    else:
+        window.click(window.find(pyatspi.ROLE_PUSH_BUTTON, button))
+    return window.find_window(pyatspi.ROLE_DIALOG, title)
+
+
+def every_control_named(desktop, program, folder):
+    """In either language, every control of the main window and of each
+    dialog that the keyboard can reach tells a screen reader what it is."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    for language, dialogs in DIALOGS.items():
+        russian = language.startswith("ru")
+        tools_ini = TOOLS_INI.replace("Interface=0", "Interface=1") if russian else TOOLS_INI
+        home = write_home(os.path.join(folder, language), tools_ini)
+        window = start_window(desktop, program, home, language)
+        window.wait_for_menu_titles(RUSSIAN_MENUS if russian else ENGLISH_MENUS)
+        nameless = [f"main window: {place}" for place in nameless_controls(window.frame)]
+        for title, keys, button in dialogs:
+            dialog = open_dialog(window, title, keys, button)
+            nameless += [f"{title}: {place}" for place in nameless_controls(dialog)]
+            window.key_only("Escape")
+            wait_for(f'"{title}" to close',
+                     lambda dialog=dialog: not dialog.getState().contains(pyatspi.STATE_SHOWING),
+                     STEP_TIMEOUT)
+        check(not nameless, f"{language}: controls without a name: " + "; ".join(nameless))
+        close_from_notes(window, window.find_in(window.frame, pyatspi.ROLE_PAGE_TAB_LIST))
+
+
 def russian_user_starts_in_russian(desktop, program, folder):
     home = write_home(folder)
     window = start_window(desktop, program, home, "ru_RU.UTF-8")
@@ -674,6 +747,7 @@ CASES = {
     "ZoomingThePages": zooming_the_pages,
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,
+    "EveryControlNamed": every_control_named,
     "SwitchingTheLanguageThereAndBack": switching_the_language_there_and_back,
     "ReadingAChapter": reading_a_chapter,
     "GoingBackAndForward": going_back_and_forward,

@@ -248,6 +248,31 @@ TEST_F(BibleOptionsTest, ATitlesFileThatIsGoneLeavesTheFirstEntrySelected) {
             (std::vector<std::pair<QStringList, QString>>{{items, "Russian"}, {items, "German"}}));
 }
 
+// The shipped Russian titles are offered on a Russian interface to a module
+// with none of its own, and stored only by OK.
+TEST_F(BibleOptionsTest, ARussianInterfaceOffersTheRussianTitlesUntilOKStoresThem) {
+  AddKjv();
+  home.WriteTitles("German.txt", "1\tGenesis\r\n");
+  home.WriteTitles("Russian.txt", "1\tБытие\r\n");
+  TMainForm& form = StartShown();
+  std::vector<QString> offered;
+  auto look = [&offered](QDialog& form) {
+    offered.push_back(In<QComboBox>(form, "ComboBoxTitles").currentText());
+  };
+  dialogs->ModalResults = {QDialog::Rejected, QDialog::Rejected};
+  OpenOptions(look);
+  form.miRussianClick();
+  OpenOptions(look);
+  EXPECT_EQ(offered, (std::vector<QString>{"German", "Russian"}));
+  EXPECT_EQ(CurrentBibleRecord().TitlesLang, "");
+  OpenOptions([](QDialog& form) {
+    Tick(form, "CheckBoxTitles", true);
+    PressOK(form);
+  });
+  EXPECT_EQ(CurrentBibleRecord().TitlesLang, "Russian");
+  EXPECT_EQ(Control<QListWidget>("ListBoxBook").item(0)->text(), "Бытие");
+}
+
 TEST_F(BibleOptionsTest, NationalTitlesChosenFillTheBookListAndKeepThePlace) {
   AddKjv();
   home.WriteTitles("russian.txt", "1\tБытие\r\n2\tИсход\r\n");

@@ -63,6 +63,35 @@ class CompareTest : public TWindowTest {
   int CurrentPage() { return Control<QTabWidget>("PageControl").currentIndex(); }
 };
 
+// With no module marked the page is as built, and a line below its heading
+// says why, with a link that opens the Compare options.
+TEST_F(CompareTest, WithNoModuleMarkedAHintLinksToTheOptions) {
+  StartShown();
+  QTest::mouseClick(&Control<QTabBar>("qt_tabwidget_tabbar"), Qt::LeftButton, {},
+                    Control<QTabBar>("qt_tabwidget_tabbar").tabRect(kComparePage).center());
+  ASSERT_EQ(CurrentPage(), kComparePage);
+  auto& hint = Control<QLabel>("CompareHint");
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_EQ(Page(), "Genesis 1:1|");
+  EXPECT_TRUE(hint.text().startsWith("No translation is marked for comparison."));
+  EXPECT_GT(hint.y(), 0) << "below the heading";
+  bool opened = false;
+  dialogs->OnModal = [&opened](QDialog& form) {
+    opened = form.objectName() == "CompareForm";
+    auto* list = form.findChild<QListWidget*>("CheckListBox");
+    list->item(0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(form.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  };
+  dialogs->ModalResults = {QDialog::Accepted};
+  // The link is the end of the line.
+  QTest::mouseClick(&hint, Qt::LeftButton, {}, QPoint(hint.width() - 4, hint.height() / 2));
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(hint.isVisible());
+  EXPECT_EQ(Page(), "Genesis 1:1||Alpha|Alpha one|");
+  Control<QAction>("miRussian").trigger();
+  EXPECT_TRUE(hint.text().startsWith("Для сравнения не отмечен ни один перевод."));
+}
+
 TEST_F(CompareTest, TheMarkedModulesShowTheVerseAndAMissingOneThePlaceholder) {
   StartShown();
   Compare({true, true, true});

@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <map>
+#include <set>
 #include <string>
 
 #include "WindowTest.h"
@@ -29,38 +32,38 @@ struct TText {
 
 // Menu captions (menus and items), radio buttons, tool bar hints.
 const TText kCaptions[] = {
-    {"miTools", "&Tools", "Сервис"},
-    {"miEdit", "&Edit", "Правка"},
-    {"miBibles", "&Bible", "Библия"},
-    {"miGoto", "&Go to Reference...", "Перейти к месту..."},
+    {"miTools", "&Tools", "&Сервис"},
+    {"miEdit", "&Edit", "&Правка"},
+    {"miBibles", "&Bible", "&Библия"},
+    {"miGoto", "&Go to Reference...", "&Перейти к месту..."},
     {"LabelGoto", "&Go to:", "&Перейти к:"},
-    {"miNotes", "&Notes", "Блокнот"},
-    {"miHelp", "&Help", "Справка"},
-    {"miSearch", "&Search...", "Поиск"},
-    {"miCompare", "&Compare...", "Сравнение"},
-    {"miPrint", "&Print", "Печать"},
-    {"miDefaultFont", "Default Font", "Шрифт"},
-    {"miBibleOptions", "Bible Options", "Настройки"},
-    {"miCharset", "Encoding", "Кодировка"},
-    {"miInterface", "Interface", "Интерфейс"},
+    {"miNotes", "&Notes", "Бл&окнот"},
+    {"miHelp", "&Help", "Спр&авка"},
+    {"miSearch", "&Search...", "&Поиск"},
+    {"miCompare", "&Compare...", "&Сравнение"},
+    {"miPrint", "&Print", "П&ечать"},
+    {"miDefaultFont", "Default Font", "&Шрифт"},
+    {"miBibleOptions", "Bible Options", "&Настройки"},
+    {"miCharset", "Encoding", "&Кодировка"},
+    {"miInterface", "Interface", "&Интерфейс"},
     {"miEnglish", "English", "English"},
     {"miRussian", "Russian", "Russian"},
-    {"miExit", "E&xit", "Выход"},
-    {"miUndo", "&Undo", "Отменить"},
-    {"miCut", "Cu&t", "Вырезать"},
-    {"miCopy", "&Copy", "Копировать"},
-    {"miPaste", "&Paste", "Вставить"},
-    {"miClear", "Clear ", "Очистить"},
-    {"miSelectAll", "Select All", "Выделить все"},
-    {"miSpecial", "Copy Special", "Копировать стихи"},
-    {"miNoteNew", "&New", "Создать"},
-    {"miNoteOpen", "&Open...", "Открыть..."},
-    {"miNoteSave", "&Save", "Сохранить"},
-    {"miNoteSaveAs", "Save &As...", "Сохранить как..."},
-    {"miHelpAbout", "&About...", "О программе"},
-    {"miSBPage", "&The Solvane Bible Page", "Библия Солване"},
-    {"miDownloadPage", "&Bible Downloads", "Скачать Библию"},
-    {"miHome", "&Home page", "Домашняя страница"},
+    {"miExit", "E&xit", "&Выход"},
+    {"miUndo", "&Undo", "&Отменить"},
+    {"miCut", "Cu&t", "&Вырезать"},
+    {"miCopy", "&Copy", "&Копировать"},
+    {"miPaste", "&Paste", "Вст&авить"},
+    {"miClear", "Clear ", "О&чистить"},
+    {"miSelectAll", "Select All", "Выделить вс&е"},
+    {"miSpecial", "Copy Special", "Копировать с&тихи"},
+    {"miNoteNew", "&New", "&Создать"},
+    {"miNoteOpen", "&Open...", "&Открыть..."},
+    {"miNoteSave", "&Save", "Со&хранить"},
+    {"miNoteSaveAs", "Save &As...", "Сохранить &как..."},
+    {"miHelpAbout", "&About...", "&О программе"},
+    {"miSBPage", "&The Solvane Bible Page", "&Библия Солване"},
+    {"miDownloadPage", "&Bible Downloads", "&Скачать Библию"},
+    {"miHome", "&Home page", "&Домашняя страница"},
     {"pmCut", "Cut", "Вырезать"},
     {"pmCopy", "Copy", "Копировать"},
     {"pmPaste", "Paste", "Вставить"},
@@ -97,18 +100,18 @@ const TText kStatusTips[] = {
 
 // Whole item texts: the shortcut of the item's action after a tab.
 const TText kItemTexts[] = {
-    {"miSearch", "&Search...\tCtrl+F", "Поиск\tCtrl+F"},
-    {"miGoto", "&Go to Reference...\tCtrl+L", "Перейти к месту...\tCtrl+L"},
-    {"miPrint", "&Print\tCtrl+P", "Печать\tCtrl+P"},
-    {"miExit", "E&xit\tAlt+X", "Выход\tAlt+X"},
-    {"miUndo", "&Undo\tCtrl+Z", "Отменить\tCtrl+Z"},
-    {"miCut", "Cu&t\tCtrl+X", "Вырезать\tCtrl+X"},
-    {"miClear", "Clear ", "Очистить"},
-    {"miSelectAll", "Select All", "Выделить все"},
-    {"miSpecial", "Copy Special", "Копировать стихи"},
-    {"miNoteNew", "&New\tCtrl+N", "Создать\tCtrl+N"},
-    {"miNoteSaveAs", "Save &As...", "Сохранить как..."},
-    {"miCompare", "&Compare...", "Сравнение"},
+    {"miSearch", "&Search...\tCtrl+F", "&Поиск\tCtrl+F"},
+    {"miGoto", "&Go to Reference...\tCtrl+L", "&Перейти к месту...\tCtrl+L"},
+    {"miPrint", "&Print\tCtrl+P", "П&ечать\tCtrl+P"},
+    {"miExit", "E&xit\tAlt+X", "&Выход\tAlt+X"},
+    {"miUndo", "&Undo\tCtrl+Z", "&Отменить\tCtrl+Z"},
+    {"miCut", "Cu&t\tCtrl+X", "&Вырезать\tCtrl+X"},
+    {"miClear", "Clear ", "О&чистить"},
+    {"miSelectAll", "Select All", "Выделить вс&е"},
+    {"miSpecial", "Copy Special", "Копировать с&тихи"},
+    {"miNoteNew", "&New\tCtrl+N", "&Создать\tCtrl+N"},
+    {"miNoteSaveAs", "Save &As...", "Сохранить &как..."},
+    {"miCompare", "&Compare...", "&Сравнение"},
     {"pmCut", "Cut\tCtrl+X", "Вырезать\tCtrl+X"},
     {"pmPaste", "Paste\tCtrl+V", "Вставить\tCtrl+V"},
 };
@@ -282,7 +285,7 @@ TEST_F(TLanguageTest, TheSwitchRetextsEveryDialogNeverShown) {
 TEST_F(TLanguageTest, ShortcutsStayBesideTheCaptionsInEitherLanguage) {
   TMainForm& form = Start();
   form.miRussianClick();
-  EXPECT_EQ(Control<QAction>("miSearch").text(), "Поиск\tCtrl+F");
+  EXPECT_EQ(Control<QAction>("miSearch").text(), "&Поиск\tCtrl+F");
   EXPECT_EQ(Control<QAction>("miSelectAll").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
@@ -294,7 +297,7 @@ TEST_F(TEveryTextTest, RussianAndBackRestoresEveryTextOfEveryWindow) {
   ASSERT_TRUE(english.count("MainForm/SearchForm/OKButton caption"));
   Control<QAction>("miRussian").trigger();
   const TTexts russian = EveryText(&form);
-  EXPECT_EQ(russian.at("MainForm/miTools/miTools caption"), "Сервис");
+  EXPECT_EQ(russian.at("MainForm/miTools/miTools caption"), "&Сервис");
   EXPECT_EQ(russian.at("MainForm/AboutBox title"), " О программе");
   Control<QAction>("miEnglish").trigger();
   ExpectSame(EveryText(&form), english);
@@ -310,6 +313,69 @@ TEST_F(TEveryTextTest, TheLanguageTablesAloneGiveEveryText) {
   Blank(&form);
   form.ApplyLanguageToAll();
   ExpectSame(EveryText(&form), expected);
+}
+
+// The letter that Alt and a key, or the key in an open menu, reaches: the
+// one after a single "&"; none where there is no such letter.
+QChar Accelerator(const QString& text) {
+  for (int at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != '&') continue;
+    if (text[at + 1] != '&') return text[at + 1].toUpper();
+    ++at;
+  }
+  return {};
+}
+
+// The text of a menu item, a button or a label, which may hold an "&".
+QString AcceleratedText(QObject* control) {
+  if (auto* item = qobject_cast<QAction*>(control)) return item->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  return {};
+}
+
+// The texts that share one set of accelerators: each menu's items, and
+// each dialog's buttons and labels, by the menu's or dialog's name.
+std::map<std::string, std::vector<QString>> AcceleratorGroups(TMainForm& form) {
+  std::map<std::string, std::vector<QString>> groups;
+  for (QAction* menu : form.menuBar()->actions()) groups["MainMenu"].push_back(menu->text());
+  for (QMenu* menu : form.findChildren<QMenu*>())
+    for (QAction* item : menu->actions())
+      if (!item->isSeparator()) groups[menu->objectName().toStdString()].push_back(item->text());
+  for (QDialog* dialog : form.findChildren<QDialog*>()) {
+    std::vector<QString>& texts = groups[dialog->objectName().toStdString()];
+    for (QObject* control : dialog->findChildren<QObject*>())
+      texts.push_back(AcceleratedText(control));
+  }
+  return groups;
+}
+
+void ExpectUniqueAccelerators(TMainForm& form, const char* language) {
+  for (const auto& [group, texts] : AcceleratorGroups(form)) {
+    std::set<QChar> taken;
+    for (const QString& text : texts) {
+      QChar letter = Accelerator(text);
+      if (letter.isNull()) continue;
+      EXPECT_TRUE(taken.insert(letter).second)
+          << language << ": " << group << " has " << QString(letter).toStdString()
+          << " twice, the second time in " << text.toStdString();
+    }
+  }
+}
+
+TEST_F(TLanguageTest, AcceleratorsAreUniqueInEachMenuAndDialogAndRussianHasThemWhereEnglishDoes) {
+  AddModule("kjv.txt", "King James", "KJV");
+  TMainForm& form = Start();
+  ExpectUniqueAccelerators(form, "English");
+  std::vector<QObject*> inEnglish;
+  for (QObject* control : form.findChildren<QObject*>())
+    if (!Accelerator(AcceleratedText(control)).isNull()) inEnglish.push_back(control);
+  form.miRussianClick();
+  ExpectUniqueAccelerators(form, "Russian");
+  for (QObject* control : inEnglish)
+    EXPECT_FALSE(Accelerator(AcceleratedText(control)).isNull())
+        << control->objectName().toStdString() << " reads "
+        << AcceleratedText(control).toStdString();
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(SearchFormTest, ALanguageChangeRenamesTheItemsAndKeepsTheChoices) {
   Control<QAction>("miRussian").trigger();
   EXPECT_EQ(form.windowTitle(), " Поиск по Библии");
   EXPECT_EQ(form.RadioGroupRange->ItemIndex(), 3);
-  EXPECT_EQ(form.RadioGroupRange->findChildren<QRadioButton*>().at(3)->text(), "Евангелия");
+  EXPECT_EQ(form.RadioGroupRange->findChildren<QRadioButton*>().at(3)->text(), "&Евангелия");
   EXPECT_EQ(form.RadioGroupType->title(), " Тип поиска ");
   EXPECT_EQ(form.OKButton->text(), "Искать");
   EXPECT_TRUE(form.CheckBoxWhole->isChecked());

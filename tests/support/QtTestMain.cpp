@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/AccessibleComboBox.h"
 #include "support/TempFolder.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   chmod(runtime.Path().c_str(), 0700);
   if (!std::getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   QApplication application(argc, argv);
+  // The controls are announced as the program announces them.
+  solvane::InstallAccessibleComboBox();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

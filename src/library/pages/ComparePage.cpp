@@ -56,6 +56,12 @@ std::string_view FindVerseText(const RActiveVerse& place) {
   return text;
 }
 
+bool AnyModuleMarkedForCompare() {
+  for (int index = 0; index < Shelf->Count(); ++index)
+    if (Shelf->Get(index).Compare) return true;
+  return false;
+}
+
 bool CompareModulesLoaded() {
   for (int index = 0; index < Shelf->Count(); ++index) {
     const RBible& bible = Shelf->Get(index);

@@ -16,6 +16,8 @@ constexpr std::string_view kMissingVerse = "---";
 // line of the place wins. kMissingVerse when no line has it.
 std::string_view FindVerseText(const RActiveVerse& place);
 
+// Whether any module of the shelf is marked for comparison.
+bool AnyModuleMarkedForCompare();
 // True when every marked module is loaded, also when none is marked.
 bool CompareModulesLoaded();
 // Loads the marked modules that are not loaded yet; they stay loaded.
