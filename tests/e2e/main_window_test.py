@@ -122,18 +122,27 @@ def write_whole_bible(home):
                               f"{verse}: and it came to pass in those days that they went up.\r\n")
 
 
-def reading_a_chapter(desktop, program, folder):
+def start_on_whole_bible(desktop, program, folder):
+    """Starts an English session on a whole Bible and waits for Genesis 1 on
+    the Bible page; gives the window and that page."""
     import pyatspi
     from window import STEP_TIMEOUT
 
     home = write_home(folder, TOOLS_INI)
     write_whole_bible(home)
     window = start_window(desktop, program, home, "en_US.UTF-8")
-    check(window.frame.name == "Genesis 1 - King James Version - " + TITLE,
-          f'the window is captioned "{window.frame.name}"')
     page = window.find(pyatspi.ROLE_TEXT, "Bible")
     wait_for("Genesis 1 on the Bible page",
              lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+    return window, page
+
+
+def reading_a_chapter(desktop, program, folder):
+    from window import STEP_TIMEOUT
+
+    window, page = start_on_whole_bible(desktop, program, folder)
+    check(window.frame.name == "Genesis 1 - King James Version - " + TITLE,
+          f'the window is captioned "{window.frame.name}"')
 
     window.click(window.list_item("Books", "Exodus"))
     window.click(window.list_item("Chapters", "3"))
@@ -640,15 +649,9 @@ def clipboard_targets_once_rtf():
 
 
 def copying_a_verse(desktop, program, folder):
-    import pyatspi
     from window import STEP_TIMEOUT
 
-    home = write_home(folder, TOOLS_INI)
-    write_whole_bible(home)
-    window = start_window(desktop, program, home, "en_US.UTF-8")
-    page = window.find(pyatspi.ROLE_TEXT, "Bible")
-    wait_for("Genesis 1 on the Bible page",
-             lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+    window, page = start_on_whole_bible(desktop, program, folder)
     verse2 = window.text(page).index(" 2 Book 1 chapter 1 verse 2:")
     window.click_text(page, verse2 + 12)
     window.click(window.item(window.open_menu("Edit"), "Copy Special"))
@@ -671,12 +674,7 @@ def moving_the_verse_with_the_keys(desktop, program, folder):
     from gi.repository import GLib
     from window import STEP_TIMEOUT
 
-    home = write_home(folder, TOOLS_INI)
-    write_whole_bible(home)
-    window = start_window(desktop, program, home, "en_US.UTF-8")
-    page = window.find(pyatspi.ROLE_TEXT, "Bible")
-    wait_for("Genesis 1 on the Bible page",
-             lambda: window.text(page).startswith(" 1 Book 1 chapter 1 verse 1:"), STEP_TIMEOUT)
+    window, page = start_on_whole_bible(desktop, program, folder)
     verse2 = window.text(page).index(" 2 Book 1 chapter 1 verse 2:")
     window.click_text(page, 12)
 

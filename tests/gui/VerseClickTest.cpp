@@ -10,6 +10,7 @@
 
 #include "BrokenVerses.h"
 #include "CaretPlaces.h"
+#include "LongVerse.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/pages/BiblePage.h"
@@ -19,21 +20,11 @@
 namespace solvane::test {
 namespace {
 
-constexpr int kLongVerse = 12;
 constexpr int kVerses = 13;
 
 // Chapter 1 of book 1 with short verses around a verse 12 long enough to
 // wrap over several lines of the narrow page.
-std::string ChapterOne() {
-  std::string module = "#name\tClicks\r\n";
-  for (int verse = 1; verse <= kVerses; ++verse) {
-    std::string text = "Verse " + std::to_string(verse);
-    if (verse == kLongVerse)
-      for (int word = 0; word < 40; ++word) text += " and more";
-    module += "1\t1\t" + std::to_string(verse) + "\t" + text + "\r\n";
-  }
-  return module;
-}
+std::string ChapterOne() { return ShortVersesAroundALongOne("Clicks", kVerses); }
 
 class TVerseClickTest : public TWindowTest {
  protected:

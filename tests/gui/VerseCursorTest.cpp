@@ -16,6 +16,7 @@
 
 #include "BrokenVerses.h"
 #include "CaretPlaces.h"
+#include "LongVerse.h"
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "view/SuperRichEdit.h"
@@ -23,20 +24,12 @@
 namespace solvane::test {
 namespace {
 
-constexpr int kLongVerse = 12;
 constexpr int kVerses = 60;
 
 // Genesis 1 of short verses around a verse 12 that wraps over several lines,
 // and a chapter 2 of one verse.
 std::string LongChapter() {
-  std::string module = "#name\tCursor\r\n";
-  for (int verse = 1; verse <= kVerses; ++verse) {
-    std::string text = "Verse " + std::to_string(verse);
-    if (verse == kLongVerse)
-      for (int word = 0; word < 40; ++word) text += " and more";
-    module += "1\t1\t" + std::to_string(verse) + "\t" + text + "\r\n";
-  }
-  return module + "1\t2\t1\tThe second chapter\r\n";
+  return ShortVersesAroundALongOne("Cursor", kVerses) + "1\t2\t1\tThe second chapter\r\n";
 }
 
 class TVerseCursorTest : public TWindowTest {
