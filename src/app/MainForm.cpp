@@ -16,6 +16,7 @@
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
 #include "notes/FormatBar.h"
+#include "notes/NotesZoom.h"
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
@@ -55,6 +56,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate() {
   CreateRichEdits();
   Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare});
+  NotesZoom = new TNotesZoom(*RichEditNotes);
+  HookNotesZoom();
   CompareHint = new TCompareHint(RichEditCompare);
   connect(CompareHint, &TCompareHint::OptionsAsked, this, Guarded([this] { ShowCompare(true); }));
   // Notes formatting: the format bar and the notes' own events.

@@ -39,6 +39,7 @@ class TPlaceHeading;
 class TSearchForm;
 class TSplitter;
 class TPageCursor;
+class TNotesZoom;
 class TZoom;
 class TSuperRichEdit;
 class TTheme;
@@ -96,8 +97,10 @@ class TMainForm : public QMainWindow {
 
   // Go to a reference: the box, and the place it gives.
   void HookGotoBox();
-  // Zoom of the reading pages: what it tells goes to the status bar.
+  // Zoom of the reading pages and of the notes: what they tell goes to the
+  // status bar.
   void HookZoom();
+  void HookNotesZoom();
 
   // Compare: the command and the page.
   void ToolButtonCompareClick();
@@ -259,6 +262,7 @@ class TMainForm : public QMainWindow {
   TGotoBox* GotoBox;
   // The zoom of the reading pages.
   TZoom* Zoom;
+  TNotesZoom* NotesZoom;  // Ctrl with the wheel over the notes
   TCompareHint* CompareHint;
 
   // Pages.

@@ -97,13 +97,15 @@ QString DescribeExcess(const TPageExcess& excess) {
       return QString("it has %1 paragraphs, and a page shows at most %2")
           .arg(Count(amount), Count(limit));
     case TExcessKind::RunsInParagraph:
-      return QString("its paragraph %1 changes its format %2 times, and a page shows at most %3 "
-                     "changes in one paragraph")
+      return QString(
+                 "its paragraph %1 changes its format %2 times, and a page shows at most %3 "
+                 "changes in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount), Count(limit));
     case TExcessKind::ParagraphWidth:
-      return QString("its paragraph %1 is as long as %2 characters of 12-point text, and a page "
-                     "lays out at most %3 in one paragraph")
+      return QString(
+                 "its paragraph %1 is as long as %2 characters of 12-point text, and a page "
+                 "lays out at most %3 in one paragraph")
           .arg(excess.Paragraph)
           .arg(Count(amount / kPixelsPerCharacter), Count(limit / kPixelsPerCharacter));
     case TExcessKind::Height:
@@ -125,6 +127,17 @@ void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document) {
   document.setPageSize(QSizeF(kNarrowestPageText, kMeasuringPage));
   auto height = static_cast<uint64_t>(document.documentLayout()->documentSize().height());
   if (height > limit)
+    throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
+}
+
+// Only an estimate of the height: the document is the one shown, and laying
+// it out on the narrowest page to tell would disturb the view.
+void RefuseUnlessFits(const TRichDocument& model, const QFont& defaultFont, double scale) {
+  TPageFit fit = MeasurePageFit(model, {}, scale);
+  if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
+  uint64_t limit = TPageCapacity{}.Height;
+  auto height = static_cast<uint64_t>(MostPageHeight(model, defaultFont) * scale);
+  if (!fit.HeightCertain && height > limit)
     throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
 }
 
@@ -179,6 +192,7 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   // At the control's width already, the layout made on the hand-over is
   // the one shown, not one at the document's own width that is then redone.
   fresh->setTextWidth(viewport()->width());
+  ScaleView(*fresh);
   setDocument(fresh);
   // Marks drawn over a page belong to the document they were drawn on.
   setExtraSelections({});
@@ -197,6 +211,21 @@ void TRichEditBase::SetZoom(double scale) {
   // A page emptied since (a load refused, a clear) has nothing to show again.
   if (!loaded_.empty() && !document()->isEmpty()) ShowDocument(loaded_, scale);
   zoom_ = scale;
+}
+
+void TRichEditBase::SetViewScale(double scale) {
+  if (scale == ViewScale()) return;
+  TRichDocument model = ModelFromQtDocument(*document(), zoom_);
+  RefuseUnlessFits(model, document()->defaultFont(), zoom_ * scale);
+  viewScale_ = scale == 1 ? nullptr : std::make_unique<TScaledMetrics>(*viewport(), scale);
+  ScaleView(*document());
+}
+
+double TRichEditBase::ViewScale() const { return viewScale_ ? viewScale_->Scale() : 1; }
+
+void TRichEditBase::ScaleView(QTextDocument& document) const {
+  document.documentLayout()->setPaintDevice(viewScale_.get());
+  document.markContentsDirty(0, document.characterCount());
 }
 
 void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
@@ -461,8 +490,9 @@ void TRichEditBase::UpdateSelectionVisibility() {
   bool hidden = hideSelection_ && !hasFocus();
   for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
     QColor colour = standard.color(QPalette::Active, role);
-    if (hidden) colour = role == QPalette::Highlight ? QColor(Qt::transparent)
-                                                     : standard.color(QPalette::Active, QPalette::Text);
+    if (hidden)
+      colour = role == QPalette::Highlight ? QColor(Qt::transparent)
+                                           : standard.color(QPalette::Active, QPalette::Text);
     colours.setColor(QPalette::Inactive, role, colour);
   }
   setPalette(colours);
@@ -588,8 +618,9 @@ bool TRichEditBase::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TRichEditBase::insertFromMimeData(const QMimeData* source) {
-  QString format = source->hasFormat(kRtfMime) ? kRtfMime
-                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias : QString();
+  QString format = source->hasFormat(kRtfMime)        ? kRtfMime
+                   : source->hasFormat(kRtfMimeAlias) ? kRtfMimeAlias
+                                                      : QString();
   if (format.isEmpty()) {
     QTextEdit::insertFromMimeData(source);
     return;

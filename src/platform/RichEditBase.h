@@ -8,12 +8,14 @@
 #include <QString>
 #include <QTextEdit>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/RichTextQt.h"
+#include "platform/ScaledMetrics.h"
 #include "richtext/CharStyle.h"
 #include "richtext/RichDocument.h"
 
@@ -65,6 +67,13 @@ class TRichEditBase : public QTextEdit {
   // leaving the content and the zoom as they were, when it would not fit a
   // page at that size.
   void SetZoom(double scale);
+  // The view of an editor enlarged `scale` times, as if the screen had more
+  // pixels to the point: the document, and every size read from it or set
+  // in it, stays as written, so typing, the selection's size and saving see
+  // the sizes the user gave. Throws ETooLargeToShow, leaving the view as it
+  // was, when the document would not fit a page at that size.
+  void SetViewScale(double scale);
+  double ViewScale() const;
   // Throws "Failed to Load Stream", or ETooLargeToShow naming the file.
   void LoadFromFile(const QString& path);
   // Throws "Failed to Save Stream", or "Unable to write to <path>: <reason>"
@@ -173,14 +182,18 @@ class TRichEditBase : public QTextEdit {
   // The colours of the page text is shown on, from the palette.
   TShownColours ShownColours() const;
 
+  // Lays `document` out at the view's scale.
+  void ScaleView(QTextDocument& document) const;
+
   int maxLength_;
+  std::unique_ptr<TScaledMetrics> viewScale_;  // none: the view at the document's sizes
   double zoom_ = 1;
   std::string loaded_;  // what LoadFromStream showed last, shown again at another zoom
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
-  QPoint lastSelection_;  // anchor and position last reported
-  int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
-  TShownColours shownOn_;  // the page colours the document is shown in
+  QPoint lastSelection_;                       // anchor and position last reported
+  int quietSelection_ = 0;                     // nesting of MoveSelectionQuietly
+  TShownColours shownOn_;                      // the page colours the document is shown in
 };
 
 }  // namespace solvane

@@ -23,6 +23,12 @@ QAction* NewZoomAction(QWidget* window, const char* name, QList<QKeySequence> ke
 
 }  // namespace
 
+QString ZoomRefusedText(int percent, const ETooLargeToShow& refusal) {
+  return Pick("Zoom %1% refused: %2", "Масштаб %1% невозможен: %2")
+      .arg(percent)
+      .arg(QString::fromStdString(refusal.what()));
+}
+
 TZoom::TZoom(QWidget* window) : QObject(window), percent_(kZoomNormal) {
   Menu = new QMenu(window);
   Menu->setObjectName("miZoom");
@@ -60,9 +66,7 @@ void TZoom::ZoomTo(int percent) {
     for (; zoomed < pages_.size(); ++zoomed) pages_[zoomed]->ZoomInPlace(level / 100.0);
   } catch (const ETooLargeToShow& refusal) {
     for (size_t page = 0; page < zoomed; ++page) pages_[page]->ZoomInPlace(percent_ / 100.0);
-    emit Refused(Pick("Zoom %1% refused: %2", "Масштаб %1% невозможен: %2")
-                     .arg(level)
-                     .arg(QString::fromStdString(refusal.what())));
+    emit Refused(ZoomRefusedText(level, refusal));
     return;
   }
   percent_ = level;

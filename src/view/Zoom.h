@@ -14,7 +14,11 @@ class QWidget;
 
 namespace solvane {
 
+class ETooLargeToShow;
 class TSuperRichEdit;
+
+// What the status bar tells of a level at which a page would not fit.
+QString ZoomRefusedText(int percent, const ETooLargeToShow& refusal);
 
 class TZoom : public QObject {
   Q_OBJECT
