@@ -741,7 +741,41 @@ def zooming_the_pages(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Zoom", "125")
 
 
+def zooming_the_notes(desktop, program, folder):
+    """Ctrl with the wheel over the notes shows their letters larger, and the
+    size box still shows the size they are written in. The letters' width
+    is read from where they stand: the boxes Qt reports measure a letter in
+    its font as written, not as shown."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    path = os.path.join(folder, "grace.rtf")
+    with open(path, "wb") as out:
+        out.write(b"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs30 Grace\\par}")
+    window = start_window(desktop, program, home, "en_US.UTF-8", [path])
+    notes = window.find(pyatspi.ROLE_TEXT, "Notes")
+    wait_for("the notes opened", lambda: window.text(notes) == "Grace", STEP_TIMEOUT)
+    window.click(notes)
+    size_box = window.find(pyatspi.ROLE_TEXT, "Font size")
+    size = window.text(size_box)
+
+    def width():
+        return window.character_box(notes, 4)[0] - window.character_box(notes, 0)[0]
+
+    before = width()
+    window.wheel_with_ctrl(notes, 2)
+    try:
+        wait_for("the letters a quarter wider", lambda: width() >= before * 1.2, STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; four take {width()} pixels, {before} before") from None
+    check(size == "15" and window.text(size_box) == size,
+          f"the size box shows {window.text(size_box)!r}, {size!r} before")
+    close_from_notes(window, notes)
+
+
 CASES = {
+    "ZoomingTheNotes": zooming_the_notes,
     "ZoomingThePages": zooming_the_pages,
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,

@@ -116,6 +116,15 @@ class MainWindow:
         """Types into the control that has the keyboard focus."""
         _xdotool("type", "--delay", "20", text)
 
+    def wheel_with_ctrl(self, accessible, notches):
+        """Turns the wheel away from the reader over `accessible`, Ctrl held,
+        the pointer a quarter into it: a move to where it stands already (the
+        centre a click leaves it at) would wait for ever."""
+        box = _screen_box(accessible)
+        _xdotool("mousemove", "--sync", str(box.x + box.width // 4),
+                 str(box.y + box.height // 4), "keydown", "ctrl", "click", "--repeat",
+                 str(notches), "4", "keyup", "ctrl")
+
     @staticmethod
     def key_only(keys):
         """Presses keys in the window that has the focus."""

@@ -36,8 +36,8 @@ class TNotesZoomTest : public TWindowTest {
   void TurnWheel(int notches, Qt::KeyboardModifiers keys = Qt::ControlModifier) {
     QWidget& view = *notes->viewport();
     QPointF centre = QPointF(view.rect().center());
-    QWheelEvent wheel(centre, view.mapToGlobal(centre), {}, {0, notches * 120}, Qt::NoButton,
-                      keys, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, view.mapToGlobal(centre), {}, {0, notches * 120}, Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &wheel);
   }
 
