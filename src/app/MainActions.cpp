@@ -1,12 +1,12 @@
 // The actions of the main window: created in one list, hooked in another.
 
 #include <QAction>
-#include <QIcon>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
+#include "platform/ThemedIcon.h"
 
 namespace solvane {
 
@@ -19,7 +19,7 @@ QAction* NewAction(QMainWindow* owner, const char* name, const QKeySequence& sho
   auto* action = new QAction(owner);
   action->setObjectName(name);
   action->setShortcut(shortcut);
-  if (icon) action->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+  if (icon) action->setIcon(ThemedIcon(icon));
   // Window-wide, so the shortcuts work from every control of the window.
   owner->addAction(action);
   return action;

@@ -1,8 +1,9 @@
 #include "app/ToolBarButton.h"
 
-#include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
+
+#include "platform/ThemedIcon.h"
 
 namespace solvane {
 
@@ -17,7 +18,7 @@ QToolButton* NewToolButton(QToolBar* bar, const char* name, const char* icon, bo
   button->setObjectName(name);
   button->setAutoRaise(true);
   button->setFixedSize(kToolButtonSize);
-  if (icon) button->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+  if (icon) button->setIcon(ThemedIcon(icon));
   button->setCheckable(checkable);
   bar->addWidget(button);
   return button;

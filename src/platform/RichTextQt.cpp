@@ -42,11 +42,6 @@ namespace {
 // shown in another.
 constexpr int kWrittenColourProperty = QTextFormat::UserProperty + 1;
 
-TRgb RgbOf(const QColor& colour) {
-  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-          static_cast<uint8_t>(colour.blue())};
-}
-
 }  // namespace
 
 QColor ShownColour(const QColor& written, const TShownColours& page) {
@@ -78,8 +73,7 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback, d
   return format;
 }
 
-QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page,
-                               double scale) {
+QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* page, double scale) {
   QTextCharFormat qt;
   if (!format.Face.Empty()) qt.setFontFamilies({QString::fromStdString(format.Face.Name())});
   qt.setFontPointSize(format.HalfPoints * scale / 2.0);
@@ -91,10 +85,14 @@ QTextCharFormat CharFormatToQt(const TCharFormat& format, const TShownColours* p
 
 Qt::Alignment AlignmentToQt(TAlignment alignment) {
   switch (alignment) {
-    case TAlignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
-    case TAlignment::Centre: return Qt::AlignHCenter;
-    case TAlignment::Justified: return Qt::AlignJustify;
-    case TAlignment::Left: break;
+    case TAlignment::Right:
+      return Qt::AlignRight | Qt::AlignAbsolute;
+    case TAlignment::Centre:
+      return Qt::AlignHCenter;
+    case TAlignment::Justified:
+      return Qt::AlignJustify;
+    case TAlignment::Left:
+      break;
   }
   return Qt::AlignLeft | Qt::AlignAbsolute;
 }

@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
+#include "platform/ThemedIcon.h"
 
 namespace solvane {
 
@@ -25,7 +26,7 @@ QAction* NewHistoryAction(QWidget* window, const char* name, const QKeySequence&
                           const char* icon) {
   auto* action = Named(new QAction(window), name);
   action->setShortcut(shortcut);
-  action->setIcon(QIcon(QString(":/icons/%1.svg").arg(icon)));
+  action->setIcon(ThemedIcon(icon));
   action->setEnabled(false);
   window->addAction(action);
   return action;

@@ -9,16 +9,12 @@
 #include <algorithm>
 
 #include "WindowTest.h"
+#include "platform/QtText.h"
 #include "richtext/Contrast.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane::test {
 namespace {
-
-TRgb RgbOf(QColor colour) {
-  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-          static_cast<uint8_t>(colour.blue())};
-}
 
 class TThemeTest : public TWindowTest {
  protected:

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <vector>
 
+#include "platform/QtText.h"
 #include "platform/RichEditBase.h"
 #include "richtext/Contrast.h"
 
@@ -32,11 +33,6 @@ QPalette PageOf(QColor base, QColor text) {
     palette.setColor(group, QPalette::Text, text);
   }
   return palette;
-}
-
-TRgb RgbOf(QColor colour) {
-  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-          static_cast<uint8_t>(colour.blue())};
 }
 
 class PageColoursTest : public ::testing::TestWithParam<bool> {
