@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "view/SuperRichEdit.h"
@@ -22,6 +24,14 @@ std::vector<int> ParagraphsOf(const std::vector<Start>& starts) {
   paragraphs.reserve(starts.size());
   for (const Start& start : starts) paragraphs.push_back(start.Paragraph);
   return paragraphs;
+}
+
+int LastLineStart(QTextDocument& document) {
+  QTextBlock last = document.lastBlock();
+  document.documentLayout()->blockBoundingRect(last);  // laid out, if it was not
+  QTextLayout& lines = *last.layout();
+  int count = lines.lineCount();
+  return last.position() + (count > 0 ? lines.lineAt(count - 1).textStart() : 0);
 }
 
 }  // namespace
@@ -61,19 +71,39 @@ void TPageCursor::Mark(int stop) {
   int count = static_cast<int>(StopParagraphs().size());
   markedIn_ = page_.document();
   marked_ = anchor_ = stop >= 0 && stop < count ? stop : -1;
-  if (marked_ < 0) {
-    page_.setExtraSelections({});
-    return;
+  connect(page_.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+          this, &TPageCursor::DrawMark, Qt::UniqueConnection);
+  DrawMark();
+}
+
+// Qt washes a line to the full width only where the selection goes on past
+// its end, and none can in the document's last paragraph: there the last
+// line has a mark of its own, one a caret makes of its whole line, and the
+// selection stops where that line begins. Where that line begins changes as
+// the page is laid out again, so the mark is drawn again then.
+void TPageCursor::DrawMark() {
+  if (Marked() < 0) return page_.setExtraSelections({});
+  QTextDocument& document = *page_.document();
+  QTextCharFormat wash;
+  QColor colour = page_.palette().color(QPalette::Active, QPalette::Highlight);
+  colour.setAlpha(kMarkAlpha);
+  wash.setBackground(colour);
+  wash.setProperty(QTextFormat::FullWidthSelection, true);
+  int first = FirstPosition(marked_), end = EndPosition(marked_) + 1;
+  QList<QTextEdit::ExtraSelection> marks;
+  int documentEnd = document.characterCount() - 1;
+  if (end > documentEnd) {
+    end = LastLineStart(document);
+    marks.push_back({QTextCursor(&document), wash});
+    marks.back().cursor.setPosition(documentEnd);
   }
-  QTextEdit::ExtraSelection mark;
-  mark.cursor = QTextCursor(page_.document());
-  mark.cursor.setPosition(FirstPosition(marked_));
-  mark.cursor.setPosition(EndPosition(marked_), QTextCursor::KeepAnchor);
-  QColor wash = page_.palette().color(QPalette::Active, QPalette::Highlight);
-  wash.setAlpha(kMarkAlpha);
-  mark.format.setBackground(wash);
-  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-  page_.setExtraSelections({mark});
+  if (end > first) {
+    QTextCursor range(&document);
+    range.setPosition(first);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    marks.push_front({range, wash});
+  }
+  page_.setExtraSelections(marks);
 }
 
 // Keys with Ctrl or Alt are the window's; the keypad's count as the others.

@@ -41,6 +41,7 @@ class TPageCursor : public QObject {
   void Chosen(int stop);
 
  private:
+  void DrawMark();
   void KeyDown(int& key, Qt::KeyboardModifiers shift);
   std::vector<int> StopParagraphs() const;
   // The stop one screen from `from` in `direction` (+1 down, -1 up), and the

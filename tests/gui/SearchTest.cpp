@@ -134,12 +134,7 @@ TEST_F(SearchTest, UpAndDownMarkAResultAndEnterOpensIt) {
     int first = results.LineIndex(results.EntryStarts[index].Paragraph);
     return std::make_pair(first, results.LineIndex(results.EntryStarts[index].Paragraph + 1) - 1);
   };
-  auto marked = [&] {
-    QList<QTextEdit::ExtraSelection> marks = results.extraSelections();
-    return marks.size() == 1
-               ? std::make_pair(marks[0].cursor.selectionStart(), marks[0].cursor.selectionEnd())
-               : std::make_pair(-1, -1);
-  };
+  auto marked = [&] { return MarkedText(results); };
   EXPECT_EQ(marked(), entry(0));
   const struct {
     Qt::Key Key;

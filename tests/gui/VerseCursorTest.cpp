@@ -44,13 +44,6 @@ class TVerseCursorTest : public TWindowTest {
 
   TSuperRichEdit& Bible() { return Control<TSuperRichEdit>("RichEditBible"); }
 
-  // The range the mark covers, as positions of the page.
-  std::pair<int, int> Marked(const TSuperRichEdit& page) {
-    QList<QTextEdit::ExtraSelection> marks = page.extraSelections();
-    if (marks.size() != 1) return {-1, marks.size()};
-    return {marks[0].cursor.selectionStart(), marks[0].cursor.selectionEnd()};
-  }
-
   // From the first position of the paragraph of verse `verse` to the last
   // of the verse's paragraphs: here every verse is one paragraph.
   std::pair<int, int> WholeVerse(int verse) {
@@ -73,7 +66,7 @@ class TVerseCursorTest : public TWindowTest {
 TEST_F(TVerseCursorTest, UpAndDownMoveTheActiveVerseAndTheMarkByOneWholeVerse) {
   TSuperRichEdit& bible = ShowChapter();
   ASSERT_EQ(ActiveVerse.Verse, 1);
-  EXPECT_EQ(Marked(bible), WholeVerse(1)) << "a new chapter marks its first verse";
+  EXPECT_EQ(MarkedText(bible), WholeVerse(1)) << "a new chapter marks its first verse";
   const struct {
     Qt::Key Key;
     int Verse;
@@ -83,7 +76,7 @@ TEST_F(TVerseCursorTest, UpAndDownMoveTheActiveVerseAndTheMarkByOneWholeVerse) {
   for (const auto& move : moves) {
     Press(move.Key);
     EXPECT_EQ(ActiveVerse.Verse, move.Verse) << "key " << move.Key;
-    EXPECT_EQ(Marked(bible), WholeVerse(move.Verse)) << "key " << move.Key;
+    EXPECT_EQ(MarkedText(bible), WholeVerse(move.Verse)) << "key " << move.Key;
     int first = WholeVerse(move.Verse).first;
     EXPECT_EQ(SelectionOf(bible), std::make_pair(first, first)) << "key " << move.Key;
     EXPECT_TRUE(Shows(bible, first)) << "key " << move.Key;
@@ -122,7 +115,7 @@ TEST_F(TVerseCursorTest, PageKeysMoveByAScreenOfVerses) {
   EXPECT_LE(top(reached - 1), top(1) + screen);
   EXPECT_GE(top(reached + 1), top(1) + screen);
   EXPECT_EQ(bar.value(), screen) << "scrolled by the screen";
-  EXPECT_EQ(Marked(bible), WholeVerse(reached));
+  EXPECT_EQ(MarkedText(bible), WholeVerse(reached));
   Press(Qt::Key_PageUp);
   EXPECT_EQ(ActiveVerse.Verse, 1);
   EXPECT_EQ(bar.value(), 0);
@@ -181,7 +174,7 @@ TEST_F(TVerseCursorTest, ShiftUpAndDownSelectWholeVersesFromWhereTheyBegan) {
     EXPECT_EQ(SelectionOf(bible), moves[i].Selection) << "move " << i;
     EXPECT_EQ(bible.textCursor().position(), moves[i].Caret) << "move " << i;
     EXPECT_EQ(ActiveVerse.Verse, moves[i].Verse) << "move " << i;
-    EXPECT_EQ(Marked(bible), WholeVerse(moves[i].Verse)) << "move " << i;
+    EXPECT_EQ(MarkedText(bible), WholeVerse(moves[i].Verse)) << "move " << i;
   }
 }
 
@@ -204,7 +197,8 @@ TEST_F(TVerseCursorTest, ADownStepsOverAWholeVerseOfSeveralParagraphs) {
     EXPECT_EQ(ActiveVerse.Verse, verses[i]) << kBrokenVerseFields[i];
     EXPECT_EQ(SelectionOf(bible), std::make_pair(first.position(), first.position()))
         << kBrokenVerseFields[i];
-    EXPECT_EQ(Marked(bible), std::make_pair(first.position(), last.position() + last.length() - 1))
+    EXPECT_EQ(MarkedText(bible),
+              std::make_pair(first.position(), last.position() + last.length() - 1))
         << kBrokenVerseFields[i];
   }
 }
@@ -219,7 +213,7 @@ TEST_F(TVerseCursorTest, OfTwoVersesOfOneNumberTheOneClickedIsMarked) {
   TSuperRichEdit& bible = Bible();
   QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, WholeVerse(3).first + 5));
   ASSERT_EQ(ActiveVerse.Verse, 2);
-  EXPECT_EQ(Marked(bible), WholeVerse(3));
+  EXPECT_EQ(MarkedText(bible), WholeVerse(3));
   Press(Qt::Key_Down);
   EXPECT_EQ(ActiveVerse.Verse, 3);
 }
@@ -241,7 +235,7 @@ TEST_F(TVerseCursorTest, TheMarkFollowsTheActiveVerseWhereverItChanges) {
   TSuperRichEdit& bible = ShowChapter();
   QTest::mouseClick(bible.viewport(), Qt::LeftButton, {}, PointAt(bible, WholeVerse(5).first + 4));
   ASSERT_EQ(ActiveVerse.Verse, 5);
-  EXPECT_EQ(Marked(bible), WholeVerse(5));
+  EXPECT_EQ(MarkedText(bible), WholeVerse(5));
   Press(Qt::Key_Down);
   EXPECT_EQ(ActiveVerse.Verse, 6);
 
@@ -249,11 +243,11 @@ TEST_F(TVerseCursorTest, TheMarkFollowsTheActiveVerseWhereverItChanges) {
   QTest::mouseClick(chapters.viewport(), Qt::LeftButton, {},
                     chapters.visualItemRect(chapters.item(1)).center());
   ASSERT_EQ(ActiveVerse.Chapter, 2);
-  EXPECT_EQ(Marked(bible), WholeVerse(1));
+  EXPECT_EQ(MarkedText(bible), WholeVerse(1));
 
   ActiveVerse = {1, 1, 30};
   Windows.MainForm->GotoActiveVerse();
-  EXPECT_EQ(Marked(bible), WholeVerse(30));
+  EXPECT_EQ(MarkedText(bible), WholeVerse(30));
   bible.setFocus();
   Press(Qt::Key_Up);
   EXPECT_EQ(ActiveVerse.Verse, 29);
