@@ -42,6 +42,7 @@ class TPageCursor;
 class TZoom;
 class TSuperRichEdit;
 class TTheme;
+class TReadableWidth;
 struct TEntryStart;
 
 // The pages by their index in PageControl.
@@ -259,6 +260,8 @@ class TMainForm : public QMainWindow {
   TGotoBox* GotoBox;
   // The zoom of the reading pages.
   TZoom* Zoom;
+  // Readable line length of the reading pages: a Tools item.
+  TReadableWidth* ReadableWidth;
   TCompareHint* CompareHint;
 
   // Pages.

@@ -121,6 +121,14 @@ void TSuperRichEdit::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+// The lines wrap anew, or the margins of the text column move: the reader
+// keeps the place, read from the layout before it changes.
+void TSuperRichEdit::resizeEvent(QResizeEvent* event) {
+  TScrollPlace top = ParagraphAtTop();
+  TRichEditBase::resizeEvent(event);
+  ScrollParagraphTo(top);
+}
+
 void TSuperRichEdit::ScrollParagraphNearTop(int paragraph) {
   ScrollParagraphTo({paragraph, viewport()->height() / 5});
 }
