@@ -24,7 +24,9 @@
 #include "platform/LoadRtfIntoView.h"
 #include "platform/RichEditBase.h"
 #include "platform/RichTextQt.h"
+#include "richtext/PageCapacity.h"
 #include "richtext/RichText.h"
+#include "view/ReadableWidth.h"
 
 namespace {
 
@@ -98,6 +100,15 @@ void CursorInsertsIntoFreshDocument(benchmark::State& state) {
 }
 BENCHMARK(CursorInsertsIntoFreshDocument)->Unit(benchmark::kMillisecond);
 
+// The Bible page's control as the window sets it: a little space after each
+// paragraph, the lines in a readable column.
+TRichEditBase& BiblePageEdit() {
+  TRichEditBase& edit = Shown<TRichEditBase>();
+  edit.SetSpaceAfterParagraphs(kReadingSpaceAfter);
+  edit.SetTextColumn(ReadableColumnWidth);
+  return edit;
+}
+
 // What a click on the chapter does before the program waits for events.
 void LoadLongestChapter(TRichEditBase& edit) {
   LoadRtfIntoView(BuildBiblePage(kPsalms, kLongestChapter).Document, edit, "Psalm 119");
@@ -105,7 +116,7 @@ void LoadLongestChapter(TRichEditBase& edit) {
 
 void BuildAndLoadPsalm119(benchmark::State& state) {
   bench::ModuleWithLongestChapter();
-  TRichEditBase& edit = Shown<TRichEditBase>();
+  TRichEditBase& edit = BiblePageEdit();
   for (auto _ : state) {
     LoadLongestChapter(edit);
     LayOut(edit);
@@ -118,7 +129,7 @@ BENCHMARK(BuildAndLoadPsalm119)->Unit(benchmark::kMillisecond);
 // rest of the chapter afterwards, in steps between events.
 void ClickToPainted(benchmark::State& state) {
   bench::ModuleWithLongestChapter();
-  TRichEditBase& edit = Shown<TRichEditBase>();
+  TRichEditBase& edit = BiblePageEdit();
   QImage screen(edit.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     LoadLongestChapter(edit);

@@ -1,6 +1,6 @@
 // The window's placement, the module font, the left panel, the language,
-// the current module, the theme and the zoom of the pages, kept in tools.ini
-// from one run to the next.
+// the current module, the theme, the zoom of the pages and their readable
+// line length, kept in tools.ini from one run to the next.
 
 #include <QAction>
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
 #include "view/LeftPanel.h"
+#include "view/ReadableWidth.h"
 #include "view/Zoom.h"
 
 namespace solvane {
@@ -57,6 +58,7 @@ void TMainForm::LoadAppSettings() {
   miRussian->setChecked(LangRussian);
   Theme->Load(file, kSection);
   Zoom->ZoomTo(file.ReadInteger(kSection, "Zoom", kZoomNormal));
+  ReadableWidth->Load(file, kSection);
   SelectBible(fileName);
 }
 
@@ -82,6 +84,7 @@ void TMainForm::SaveAppSettings() {
   file.WriteBool(kSection, "Interface", LangRussian);
   Theme->Save(file, kSection);
   file.WriteInteger(kSection, "Zoom", Zoom->Percent());
+  ReadableWidth->Save(file, kSection);
   file.Save();
 }
 

@@ -20,9 +20,11 @@
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "richtext/PageCapacity.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
+#include "view/ReadableWidth.h"
 #include "view/SuperRichEdit.h"
 #include "view/Zoom.h"
 
@@ -58,6 +60,7 @@ void TMainForm::FormCreate() {
   Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare});
   NotesZoom = new TNotesZoom(*RichEditNotes);
   HookNotesZoom();
+  ReadableWidth->Attach({RichEditBible, RichEditSearch, RichEditCompare});
   CompareHint = new TCompareHint(RichEditCompare);
   connect(CompareHint, &TCompareHint::OptionsAsked, this, Guarded([this] { ShowCompare(true); }));
   // Notes formatting: the format bar and the notes' own events.
@@ -113,6 +116,9 @@ void TMainForm::CreateRichEdits() {
     page.Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     page.Edit->setReadOnly(page.ReadOnly);
     page.Edit->LinkMode = page.LinkMode;
+    // The reading pages part their verses and entries a little; the notes
+    // show their paragraphs as written.
+    if (page.ReadOnly) page.Edit->SetSpaceAfterParagraphs(kReadingSpaceAfter);
   }
   RichEditBible->OnMouseUp = Guarded([this](auto... mouse) { RichEditBibleMouseUp(mouse...); });
   for (TSuperRichEdit* edit : {RichEditSearch, RichEditCompare, RichEditNotes})

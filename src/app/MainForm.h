@@ -43,6 +43,7 @@ class TNotesZoom;
 class TZoom;
 class TSuperRichEdit;
 class TTheme;
+class TReadableWidth;
 struct TEntryStart;
 
 // The pages by their index in PageControl.
@@ -263,6 +264,8 @@ class TMainForm : public QMainWindow {
   // The zoom of the reading pages.
   TZoom* Zoom;
   TNotesZoom* NotesZoom;  // Ctrl with the wheel over the notes
+  // Readable line length of the reading pages: a Tools item.
+  TReadableWidth* ReadableWidth;
   TCompareHint* CompareHint;
 
   // Pages.

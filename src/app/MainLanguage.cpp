@@ -25,6 +25,7 @@
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
 #include "view/SuperRichEdit.h"
+#include "view/ReadableWidth.h"
 #include "view/Zoom.h"
 
 namespace solvane {
@@ -117,6 +118,7 @@ void TMainForm::ApplyLanguage() {
   FormatBar->ApplyLanguage();
   GotoBox->ApplyLanguage();
   Zoom->ApplyLanguage();
+  ReadableWidth->ApplyLanguage();
   CompareHint->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.

@@ -7,6 +7,7 @@
 #include "app/Theme.h"
 #include "platform/ActionLink.h"
 #include "platform/Application.h"
+#include "view/ReadableWidth.h"
 #include "view/Zoom.h"
 
 namespace solvane {
@@ -63,6 +64,7 @@ void TMainForm::CreateMenus() {
   miDefaultFont = NewItem(miTools, "miDefaultFont");
   miBibleOptions = NewItem(miTools, "miBibleOptions");
   miTools->addMenu(Zoom->Menu);
+  ReadableWidth = new TReadableWidth(*miTools, this);
   miCharset = NewMenu(miTools, "miCharset");
   miTools->addMenu(miCharset);
   miInterface = NewMenu(miTools, "miInterface");

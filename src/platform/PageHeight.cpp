@@ -135,14 +135,16 @@ double MostLines(const TParagraphWidths& widths, double page, bool unwrapped) {
 
 }  // namespace
 
-double MostPageHeight(const TRichDocument& document, const QFont& defaultFont) {
+double MostPageHeight(const TRichDocument& document, const QFont& defaultFont,
+                      double spaceAfter) {
   TDocumentFonts fonts(document, defaultFont);
   double height = kDocumentMargins;
   for (size_t i = 0; i < document.ParagraphCount(); ++i) {
     TParagraphView paragraph = document.Paragraph(i);
     TParagraphWidths widths = MeasureParagraph(paragraph, fonts);
     double page = kNarrowestPageText - (paragraph.Bullet() ? kListIndent : 0);
-    height += MostLines(widths, page, IsSetUnwrapped(paragraph)) * widths.LineHeight;
+    height += MostLines(widths, page, IsSetUnwrapped(paragraph)) * widths.LineHeight +
+              SpaceAfterParagraph(paragraph, 1, spaceAfter);
   }
   return height;
 }

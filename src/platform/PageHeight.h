@@ -10,7 +10,10 @@
 
 namespace solvane {
 
-// Text without a face or size of its own is measured in `defaultFont`.
-double MostPageHeight(const TRichDocument& document, const QFont& defaultFont);
+// Text without a face or size of its own is measured in `defaultFont`;
+// `spaceAfter` is the space shown after each paragraph, as a share of the
+// size of its paragraph mark (richtext/PageCapacity.h).
+double MostPageHeight(const TRichDocument& document, const QFont& defaultFont,
+                      double spaceAfter = 0);
 
 }  // namespace solvane

@@ -8,13 +8,16 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextList>
+#include <QtMath>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -121,9 +124,10 @@ constexpr qreal kMeasuringPage = 2'000'000;
 
 // For a document that may be too tall for a page: the advances of its
 // characters tell for nearly every one, a layout for those that come close.
-void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document) {
+void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document, double spaceAfter) {
   uint64_t limit = TPageCapacity{}.Height;
-  if (MostPageHeight(model, document.defaultFont()) <= static_cast<double>(limit)) return;
+  if (MostPageHeight(model, document.defaultFont(), spaceAfter) <= static_cast<double>(limit))
+    return;
   document.setPageSize(QSizeF(kNarrowestPageText, kMeasuringPage));
   auto height = static_cast<uint64_t>(document.documentLayout()->documentSize().height());
   if (height > limit)
@@ -132,11 +136,12 @@ void RefuseWhenTooTall(const TRichDocument& model, QTextDocument& document) {
 
 // Only an estimate of the height: the document is the one shown, and laying
 // it out on the narrowest page to tell would disturb the view.
-void RefuseUnlessFits(const TRichDocument& model, const QFont& defaultFont, double scale) {
-  TPageFit fit = MeasurePageFit(model, {}, scale);
+void RefuseUnlessFits(const TRichDocument& model, const QFont& defaultFont, double scale,
+                      double spaceAfter) {
+  TPageFit fit = MeasurePageFit(model, {}, scale, spaceAfter);
   if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
   uint64_t limit = TPageCapacity{}.Height;
-  auto height = static_cast<uint64_t>(MostPageHeight(model, defaultFont) * scale);
+  auto height = static_cast<uint64_t>(MostPageHeight(model, defaultFont, spaceAfter) * scale);
   if (!fit.HeightCertain && height > limit)
     throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
 }
@@ -192,6 +197,8 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   // At the control's width already, the layout made on the hand-over is
   // the one shown, not one at the document's own width that is then redone.
   fresh->setTextWidth(viewport()->width());
+  columnWidth_ = textColumn_ ? textColumn_(*fresh) : 0;
+  ApplyMarginsTo(*fresh);
   ScaleView(*fresh);
   setDocument(fresh);
   // Marks drawn over a page belong to the document they were drawn on.
@@ -216,7 +223,7 @@ void TRichEditBase::SetZoom(double scale) {
 void TRichEditBase::SetViewScale(double scale) {
   if (scale == ViewScale()) return;
   TRichDocument model = ModelFromQtDocument(*document(), zoom_);
-  RefuseUnlessFits(model, document()->defaultFont(), zoom_ * scale);
+  RefuseUnlessFits(model, document()->defaultFont(), zoom_ * scale, spaceAfter_);
   viewScale_ = scale == 1 ? nullptr : std::make_unique<TScaledMetrics>(*viewport(), scale);
   ScaleView(*document());
 }
@@ -232,12 +239,12 @@ void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
   std::unique_ptr<QTextDocument> fresh;
   try {
     TRichDocument model = ReadRichText(bytes);
-    TPageFit fit = MeasurePageFit(model, {}, scale);
+    TPageFit fit = MeasurePageFit(model, {}, scale, spaceAfter_);
     if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
     shownOn_ = ShownColours();
-    fresh.reset(BuildQtDocument(model, nullptr, &shownOn_, scale));
+    fresh.reset(BuildQtDocument(model, nullptr, &shownOn_, scale, spaceAfter_));
     fresh->setDefaultFont(document()->defaultFont());
-    if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh);
+    if (!fit.HeightCertain) RefuseWhenTooTall(model, *fresh, spaceAfter_);
   } catch (const ETooLargeToShow&) {
     throw;
   } catch (const std::exception&) {
@@ -423,35 +430,90 @@ void TRichEditBase::SetFormattingRect(const QRect& rect) {
   ApplyFormattingRect();
 }
 
+namespace {
+
+// Qt's own margin of a document.
+constexpr qreal kQtDocumentMargin = 4;
+
 // Margins are no edit: they neither mark the text modified nor become a
 // step to undo. Qt records a frame's new format as an edit, so the margins
 // are written only when they change, and outside the undo history while
 // there is none to keep (switching it off drops it).
-void TRichEditBase::ApplyFormattingRect() {
-  if (!formattingMargins_) return;
-  QMarginsF wanted(*formattingMargins_);
-  QTextDocument* text = document();
-  QTextFrameFormat frame = text->rootFrame()->frameFormat();
+void SetDocumentMargins(QTextDocument& text, const QMarginsF& wanted) {
+  QTextFrameFormat frame = text.rootFrame()->frameFormat();
   QMarginsF now(frame.leftMargin(), frame.topMargin(), frame.rightMargin(), frame.bottomMargin());
-  if (text->documentMargin() == 0 && now == wanted) return;
-  bool modified = text->isModified();
-  bool undo = text->isUndoRedoEnabled();
-  if (!text->isUndoAvailable() && !text->isRedoAvailable()) text->setUndoRedoEnabled(false);
-  text->setDocumentMargin(0);
-  setViewportMargins(0, 0, 0, 0);
-  frame = text->rootFrame()->frameFormat();
+  if (text.documentMargin() == 0 && now == wanted) return;
+  bool modified = text.isModified();
+  bool undo = text.isUndoRedoEnabled();
+  if (!text.isUndoAvailable() && !text.isRedoAvailable()) text.setUndoRedoEnabled(false);
+  text.setDocumentMargin(0);
+  frame = text.rootFrame()->frameFormat();
   frame.setLeftMargin(wanted.left());
   frame.setTopMargin(wanted.top());
   frame.setRightMargin(wanted.right());
   frame.setBottomMargin(wanted.bottom());
-  text->rootFrame()->setFrameFormat(frame);
-  text->setUndoRedoEnabled(undo);
-  text->setModified(modified);
+  text.rootFrame()->setFrameFormat(frame);
+  text.setUndoRedoEnabled(undo);
+  text.setModified(modified);
+}
+
+}  // namespace
+
+void TRichEditBase::ApplyFormattingRect() {
+  std::optional<QMarginsF> wanted = WantedMargins();
+  if (!wanted) return;
+  setViewportMargins(0, 0, 0, 0);
+  SetDocumentMargins(*document(), *wanted);
+}
+
+void TRichEditBase::ApplyMarginsTo(QTextDocument& text) const {
+  if (std::optional<QMarginsF> wanted = WantedMargins()) SetDocumentMargins(text, *wanted);
+}
+
+// A column that would leave less than Qt's margin either side does not
+// bite: the text takes the whole width as it does without one.
+std::optional<QMarginsF> TRichEditBase::WantedMargins() const {
+  if (formattingMargins_) return QMarginsF(*formattingMargins_);
+  if (!textColumn_) return std::nullopt;
+  qreal side = kQtDocumentMargin;
+  if (ColumnBites()) side = (viewport()->width() - columnWidth_) / 2.0;
+  return QMarginsF(side, kQtDocumentMargin, side, kQtDocumentMargin);
+}
+
+bool TRichEditBase::ColumnBites() const {
+  return textColumn_ && columnWidth_ > 0 &&
+         viewport()->width() - columnWidth_ > 2 * kQtDocumentMargin;
+}
+
+void TRichEditBase::SetTextColumn(TColumnWidth widest) {
+  bool had = static_cast<bool>(textColumn_);
+  textColumn_ = std::move(widest);
+  columnWidth_ = textColumn_ ? textColumn_(*document()) : 0;
+  if (textColumn_) ApplyFormattingRect();
+  else if (had)
+    SetDocumentMargins(*document(), QMarginsF(kQtDocumentMargin, kQtDocumentMargin,
+                                              kQtDocumentMargin, kQtDocumentMargin));
+  viewport()->update();
 }
 
 void TRichEditBase::resizeEvent(QResizeEvent* event) {
   QTextEdit::resizeEvent(event);
   ApplyFormattingRect();
+}
+
+// A mark drawn the whole width of its lines (FullWidthSelection) reaches
+// from the column's left edge to the end of what is painted: painted no
+// further than the text, it spans the column alone, with even margins. Text
+// set unwrapped past the column is painted as far as it reaches.
+void TRichEditBase::paintEvent(QPaintEvent* event) {
+  if (!ColumnBites()) return QTextEdit::paintEvent(event);
+  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+  qreal right = document()->documentLayout()->documentSize().width() - frame.rightMargin();
+  int scrolled = horizontalScrollBar()->value();
+  QRect text(QPoint(qFloor(frame.leftMargin()) - scrolled, 0),
+             QPoint(qCeil(right) - scrolled, viewport()->height()));
+  QPaintEvent column(event->region().intersected(text));
+  QTextEdit::paintEvent(&column);
 }
 
 void TRichEditBase::ClearSelection() { textCursor().removeSelectedText(); }
@@ -466,9 +528,10 @@ bool TRichEditBase::CanPasteAny() const {
 
 void TRichEditBase::PrintContent(QPrinter& printer, const QString& title) const {
   printer.setDocName(title);
-  // Paper shows the colours and sizes as written, whatever the screen shows.
+  // Paper shows the colours, sizes and spacing as written, whatever the
+  // screen shows; a page laid out for the screen is built again without it.
   std::unique_ptr<QTextDocument> written;
-  if (zoom_ == 1) {
+  if (zoom_ == 1 && spaceAfter_ == 0 && !textColumn_) {
     written.reset(document()->clone());
     ShowColoursOn(*written, nullptr);
   } else {

@@ -118,6 +118,19 @@ class TRichEditBase : public QTextEdit {
   // from the client's edges stay as the control changes size.
   void SetFormattingRect(const QRect& rect);
 
+  // The widest column of client pixels the text of a document is laid out
+  // in, asked of each document as it is shown; 0 for the whole width. A
+  // column narrower than the client stands in its centre with even margins,
+  // which follow the control's size. None (the default) or a function
+  // giving 0 lays text out over the whole client width.
+  using TColumnWidth = std::function<int(const QTextDocument&)>;
+  void SetTextColumn(TColumnWidth widest);
+
+  // The space shown after each paragraph of the documents loaded from now
+  // on, as a share of the size of its paragraph mark; documents are saved,
+  // copied and printed without it.
+  void SetSpaceAfterParagraphs(double share) { spaceAfter_ = share; }
+
   void ClearSelection();
   bool CanUndo() const;
   bool CanPasteAny() const;
@@ -163,6 +176,7 @@ class TRichEditBase : public QTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -178,6 +192,10 @@ class TRichEditBase : public QTextEdit {
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();
   void ApplyFormattingRect();
+  void ApplyMarginsTo(QTextDocument& text) const;
+  // The margins `text` is laid out within, when the control sets them.
+  std::optional<QMarginsF> WantedMargins() const;
+  bool ColumnBites() const;
   bool AtMaxLength() const;
   // The colours of the page text is shown on, from the palette.
   TShownColours ShownColours() const;
@@ -191,9 +209,12 @@ class TRichEditBase : public QTextEdit {
   std::string loaded_;  // what LoadFromStream showed last, shown again at another zoom
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
-  QPoint lastSelection_;                       // anchor and position last reported
-  int quietSelection_ = 0;                     // nesting of MoveSelectionQuietly
-  TShownColours shownOn_;                      // the page colours the document is shown in
+  TColumnWidth textColumn_;
+  int columnWidth_ = 0;  // of the document shown; 0: the whole width
+  double spaceAfter_ = 0;
+  QPoint lastSelection_;  // anchor and position last reported
+  int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
+  TShownColours shownOn_;  // the page colours the document is shown in
 };
 
 }  // namespace solvane

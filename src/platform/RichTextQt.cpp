@@ -124,14 +124,20 @@ bool IsSetUnwrapped(const TParagraphView& paragraph) {
   return false;
 }
 
+// Sizes are in points; the pages show 96 pixels to the inch.
+double SpaceAfterParagraph(const TParagraphView& paragraph, double scale, double share) {
+  return paragraph.MarkFormat().HalfPoints / 2.0 * scale * 96 / 72 * share;
+}
+
 namespace {
 
 constexpr char16_t kObjectReplacement = 0xFFFC;  // an image or other object
 
-QTextBlockFormat BlockFormatOf(const TParagraphView& paragraph) {
+QTextBlockFormat BlockFormatOf(const TParagraphView& paragraph, double scale, double spaceAfter) {
   QTextBlockFormat block;
   block.setAlignment(AlignmentToQt(paragraph.Alignment()));
   if (IsSetUnwrapped(paragraph)) block.setNonBreakableLines(true);
+  if (spaceAfter > 0) block.setBottomMargin(SpaceAfterParagraph(paragraph, scale, spaceAfter));
   return block;
 }
 
@@ -146,7 +152,7 @@ std::u16string FragmentText(const QString& text) {
 }  // namespace
 
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
-                               const TShownColours* page, double scale) {
+                               const TShownColours* page, double scale, double spaceAfter) {
   // Each distinct format is made in Qt's terms once, not once for each run.
   std::vector<QTextCharFormat> formats;
   formats.reserve(model.Formats().size());
@@ -159,7 +165,7 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
   QTextList* list = nullptr;
   for (size_t i = 0; i < model.ParagraphCount(); ++i) {
     TParagraphView paragraph = model.Paragraph(i);
-    QTextBlockFormat block = BlockFormatOf(paragraph);
+    QTextBlockFormat block = BlockFormatOf(paragraph, scale, spaceAfter);
     const QTextCharFormat& mark = formats[paragraph.MarkFormatIndex()];
     if (i == 0) {
       cursor.setBlockFormat(block);

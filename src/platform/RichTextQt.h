@@ -61,11 +61,18 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& format, const QFont& fallbac
 // be broken, which would take Qt minutes to wrap: it is set unwrapped.
 bool IsSetUnwrapped(const TParagraphView& paragraph);
 
+// The pixels shown after a paragraph at `scale` that leaves `share` of the
+// size of its paragraph mark below it (richtext/PageCapacity.h).
+double SpaceAfterParagraph(const TParagraphView& paragraph, double scale, double share);
+
 // A fresh document holding the model, built in one edit block, with its
-// colours shown as they read on `page` (as written when there is none) and
-// its sizes times `scale`.
+// colours shown as they read on `page` (as written when there is none), its
+// sizes times `scale` and `spaceAfter` (SpaceAfterParagraph) below each
+// paragraph. The space is a look of the page shown: a document built from
+// this one's model has none.
 QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
-                               const TShownColours* page = nullptr, double scale = 1);
+                               const TShownColours* page = nullptr, double scale = 1,
+                               double spaceAfter = 0);
 
 // Shows the colours of a document as they read on `page`, or as written
 // when there is none; the content, and what is saved of it, stays.

@@ -35,15 +35,18 @@ struct TParagraphMeasure {
   double Characters = 0;  // in sizes: the sum of each character's size
   double WidestCharacters = 0;  // the part of it that may be wider
   double LargestSize = 0;
+  double SpaceAfter = 0;  // pixels
   uint64_t LineBreaks = 0;
 };
 
-TParagraphMeasure MeasureParagraph(const TParagraphView& paragraph, double scale) {
+TParagraphMeasure MeasureParagraph(const TParagraphView& paragraph, double scale,
+                                   double spaceAfter) {
   auto pixels = [scale](const TCharFormat& format) {
     return format.HalfPoints * kPixelsPerHalfPoint * scale;
   };
   TParagraphMeasure measure;
   measure.LargestSize = pixels(paragraph.MarkFormat());
+  measure.SpaceAfter = measure.LargestSize * spaceAfter;
   for (size_t i = 0; i < paragraph.RunCount(); ++i) {
     TRunView run = paragraph.Run(i);
     double size = pixels(run.Format);
@@ -69,13 +72,13 @@ double Height(const TParagraphMeasure& measure, bool bullet, const TShares& shar
   double page = kNarrowestPageText - (bullet ? kBulletIndent : 0);
   double lines = std::ceil(Width(measure, shares) * shares.WrapLoss / page);
   lines = std::max(lines + static_cast<double>(measure.LineBreaks), 1.0);
-  return lines * measure.LargestSize * shares.LineHeight;
+  return lines * measure.LargestSize * shares.LineHeight + measure.SpaceAfter;
 }
 
 }  // namespace
 
 TPageFit MeasurePageFit(const TRichDocument& document, const TPageCapacity& capacity,
-                        double scale) {
+                        double scale, double spaceAfter) {
   size_t paragraphs = document.ParagraphCount();
   if (paragraphs > capacity.Paragraphs)
     return {TPageExcess{TExcessKind::Paragraphs, 0, paragraphs, capacity.Paragraphs}};
@@ -85,7 +88,7 @@ TPageFit MeasurePageFit(const TRichDocument& document, const TPageCapacity& capa
     if (paragraph.RunCount() > capacity.RunsInParagraph)
       return {TPageExcess{TExcessKind::RunsInParagraph, i + 1, paragraph.RunCount(),
                           capacity.RunsInParagraph}};
-    TParagraphMeasure measure = MeasureParagraph(paragraph, scale);
+    TParagraphMeasure measure = MeasureParagraph(paragraph, scale, spaceAfter);
     double width = Width(measure, kMost);
     if (width > static_cast<double>(capacity.ParagraphWidth))
       return {TPageExcess{TExcessKind::ParagraphWidth, i + 1, static_cast<uint64_t>(width),

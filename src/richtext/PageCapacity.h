@@ -24,6 +24,11 @@ namespace solvane {
 // least this wide.
 constexpr int kNarrowestPageText = 300;
 
+// The space the reading pages show after each paragraph, as a share of the
+// size of its paragraph mark: verses part as they do in printed Bibles, a
+// little more than the lines of one verse do.
+constexpr double kReadingSpaceAfter = 0.4;
+
 // What a page holds at most.
 struct TPageCapacity {
   uint64_t Paragraphs = 300'000;
@@ -53,8 +58,10 @@ struct TPageFit {
   bool HeightCertain = true;
 };
 
-// `scale` enlarges every size, as a zoomed page does.
+// `scale` enlarges every size, as a zoomed page does; `spaceAfter` is the
+// space a page shows after each paragraph, as a share of the size of its
+// paragraph mark (kReadingSpaceAfter on the reading pages).
 TPageFit MeasurePageFit(const TRichDocument& document, const TPageCapacity& capacity = {},
-                        double scale = 1);
+                        double scale = 1, double spaceAfter = 0);
 
 }  // namespace solvane

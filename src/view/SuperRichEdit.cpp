@@ -70,10 +70,18 @@ int ParagraphTop(const QTextDocument& document, int paragraph) {
 
 }  // namespace
 
+// The last paragraph that begins at or above the view's top: found by the
+// paragraphs' tops, as a point at the top may fall in the margins beside
+// the text column or in the space after a paragraph, which belong to none.
 TSuperRichEdit::TScrollPlace TSuperRichEdit::ParagraphAtTop() const {
-  int paragraph = cursorForPosition(QPoint(0, 0)).blockNumber();
-  int offset = ParagraphTop(*document(), paragraph) - verticalScrollBar()->value();
-  return {paragraph, offset};
+  int top = verticalScrollBar()->value();
+  int first = 0, last = document()->blockCount() - 1;
+  while (first < last) {
+    int middle = (first + last + 1) / 2;
+    if (ParagraphTop(*document(), middle) <= top) first = middle;
+    else last = middle - 1;
+  }
+  return {first, ParagraphTop(*document(), first) - top};
 }
 
 // Asking where the paragraph lies lays the page out as far as it, so the
@@ -119,6 +127,14 @@ void TSuperRichEdit::wheelEvent(QWheelEvent* event) {
   int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
   if (steps != 0) OnZoomWheel(steps);
   event->accept();
+}
+
+// The lines wrap anew, or the margins of the text column move: the reader
+// keeps the place, read from the layout before it changes.
+void TSuperRichEdit::resizeEvent(QResizeEvent* event) {
+  TScrollPlace top = ParagraphAtTop();
+  TRichEditBase::resizeEvent(event);
+  ScrollParagraphTo(top);
 }
 
 void TSuperRichEdit::ScrollParagraphNearTop(int paragraph) {

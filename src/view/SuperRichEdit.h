@@ -71,6 +71,7 @@ class TSuperRichEdit : public TRichEditBase {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Colours are read by moving the caret: an empty selection has the colour

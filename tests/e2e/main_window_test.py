@@ -774,8 +774,40 @@ def zooming_the_notes(desktop, program, folder):
     close_from_notes(window, notes)
 
 
+def keeping_lines_readable(desktop, program, folder):
+    """On a wide window Tools, Readable Line Length is checked from the
+    start and the Bible page's text stands in from the left in a centred
+    column; unchecked, the text begins at the page's left edge."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    wide = TOOLS_INI.replace("Left=40", "Left=0").replace("Width=1000", "Width=1270")
+    home = write_home(folder, wide)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    window.wait_for_menu_titles(ENGLISH_MENUS)
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: window.text(page).startswith(" 1 In the"),
+             STEP_TIMEOUT)
+    letter = window.text(page).index("In the")
+    page_left = page.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+    indent = window.character_box(page, letter)[0] - page_left
+    item = window.item(window.open_menu("Tools"), "Readable Line Length")
+    window.wait_until_checked(item)
+    window.click(item)
+    try:
+        wait_for("the text at the page's left edge",
+                 lambda: window.character_box(page, letter)[0] - page_left < indent - 100,
+                 STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; it begins {window.character_box(page, letter)[0] - page_left}"
+                         f" pixels in, {indent} with the column") from None
+    close_with_exit_shortcut(window)
+    check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "ReadableWidth", "0")
+
+
 CASES = {
     "ZoomingTheNotes": zooming_the_notes,
+    "KeepingLinesReadable": keeping_lines_readable,
     "ZoomingThePages": zooming_the_pages,
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
     "RussianUserStartsInRussian": russian_user_starts_in_russian,

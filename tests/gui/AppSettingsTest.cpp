@@ -78,6 +78,10 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
       {"Zoom=104\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
       {"Zoom=1\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 0.5); }},
       {"Zoom=abc\r\n", [this](TMainForm&) { EXPECT_EQ(BibleZoom(), 1); }},
+      {"ReadableWidth=0\r\n",
+       [this](TMainForm&) { EXPECT_FALSE(Control<QAction>("miReadableWidth").isChecked()); }},
+      {"ReadableWidth=abc\r\n",
+       [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miReadableWidth").isChecked()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
@@ -171,7 +175,7 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
                             std::to_string(panel) + "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
+                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
 }
 
 // Width and Height are the window's outer size, frame included, as Left
@@ -188,7 +192,7 @@ TEST_F(TAppSettingsTest, TheSavedPlacementIsTheWindowsOuterBounds) {
             "[Application]\r\nLeft=30\r\nTop=40\r\nWidth=600\r\nHeight=400\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
 }
 
 // Restored, a window that started maximized takes the saved outer bounds.
@@ -212,7 +216,7 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -224,7 +228,7 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
             "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\nZoom=100\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {

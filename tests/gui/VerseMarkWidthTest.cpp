@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,8 @@ class TVerseMarkWidthTest : public TWindowTest {
   // The colour at the right end of the text's width, where no verse's text
   // reaches, on the line through `y`.
   QRgb RightEnd(const QImage& shot, int y) {
-    qreal right = Bible().document()->textWidth() - Bible().document()->documentMargin();
+    QTextDocument& text = *Bible().document();
+    qreal right = text.textWidth() - text.rootFrame()->frameFormat().rightMargin();
     return shot.pixel(static_cast<int>(right) - 2, y);
   }
 
