@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <set>
@@ -26,7 +27,8 @@ pid_t StartChild(const std::function<void()>& work) {
     int status = 0;
     try {
       work();
-    } catch (...) {
+    } catch (const std::exception& error) {
+      fprintf(stderr, "child: %s\n", error.what());
       status = 1;
     }
     _exit(status);

@@ -73,19 +73,32 @@ std::string OpenFailure(const std::string& path, int code) {
   }
 }
 
-bool HoldsOtherTables(sqlite3* db) {
+// What the file holds, read in one transaction: another instance may be
+// making the tables of a new file meanwhile.
+struct TFileState {
+  int Version = 0;
+  bool HasTables = false;
+};
+
+TFileState ReadState(sqlite3* db) {
+  ExecuteSql(db, "BEGIN");
+  TFileState state;
+  state.Version = StudyVersion(db);
   TStatement tables(db, "SELECT count(*) FROM sqlite_master");
   tables.Step();
-  return tables.Int(0) > 0;
+  state.HasTables = tables.Int(0) > 0;
+  ExecuteSql(db, "COMMIT");
+  return state;
 }
 
 // Checks what the file holds and readies it; the reason it cannot serve, or empty.
 std::string Prepare(sqlite3* db, const std::string& path) {
-  int version = StudyVersion(db);
-  if (version > CurrentStudyVersion())
+  TFileState state = ReadState(db);
+  if (state.Version > CurrentStudyVersion())
     return Sentence(path, "was written by a newer version of the program",
                     "записан более новой версией программы");
-  if (version == 0 && HoldsOtherTables(db)) return NotADatabase(path);
+  // Tables without a version are another program's.
+  if (state.Version == 0 && state.HasTables) return NotADatabase(path);
   // FULL: a change reported done is on the disk, not only in the system's cache.
   ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
   MigrateStudy(db);
