@@ -127,7 +127,7 @@ TStudyRecord ReadEntry(TStudyKind kind, const TEntryReader& reader, int64_t now)
     case TStudyKind::Highlight: {
       entry.LastVerse = reader.Field("lastVerse") ? reader.Number("lastVerse") : entry.Verse.Verse;
       std::optional<THighlightColour> colour = ColourOfKeyword(reader.Text("colour"));
-      if (!colour) reader.Fail("colour is not one of the six colours");
+      if (!colour || *colour == THighlightColour::None) reader.Fail("colour is not one of the six colours");
       entry.Colour = *colour;
       break;
     }
