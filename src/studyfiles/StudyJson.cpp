@@ -13,7 +13,8 @@ namespace solvane {
 
 namespace {
 
-using TJson = nlohmann::json;
+// Ordered, so the file reads as written: format and version first.
+using TJson = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "solvane-study";
 
