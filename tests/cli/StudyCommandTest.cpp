@@ -72,16 +72,15 @@ TEST_F(StudyCommandTest, ListingAndWritingOutMakeNoDatabase) {
   EXPECT_FALSE(home.Exists("study.sqlite"));
 }
 
-TEST_F(StudyCommandTest, AJsonExportImportedIntoAnotherDatabaseListsTheSame) {
+// The JSON names no ids, which are each database's own.
+TEST_F(StudyCommandTest, AJsonExportImportedIntoAnotherDatabaseExportsTheSame) {
   Run({"study", "import", json_});
   std::string out = home.Path() + "out/export.json";
   home.MakeFolder("out");
   ExpectOutput({"study", "export", "json", "--out", out}, "");
   std::string other = home.Path() + "other.sqlite";
   ExpectOutput({"study", "import", out, "--db", other}, "added 4 of 4 entries\n");
-  ExpectOutput({"study", "list", "--db", other}, kList);
-  test::TProgramResult standard = Run({"study", "export", "json"});
-  EXPECT_EQ(standard.Out, home.Read("out/export.json"));
+  ExpectOutput({"study", "export", "json", "--db", other}, home.Read("out/export.json"));
 }
 
 TEST_F(StudyCommandTest, AnRtfExportShowsTheModulesTextAndTheNotes) {
