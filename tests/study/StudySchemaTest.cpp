@@ -13,13 +13,14 @@ using test::QueryFile;
 
 constexpr const char* kObjects =
     "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name";
+constexpr const char* kCurrentObjects =
+    "bookmark,chapter_study,highlight,highlight_chapter,note,note_verse";
 
 class StudySchemaTest : public test::TStudyFolder {};
 
 TEST_F(StudySchemaTest, AFileMadeNewHasEveryTableAndIndexAtTheCurrentVersionInWal) {
   ASSERT_TRUE(OpenStudy(Path()));
-  EXPECT_EQ(QueryFile(Path(), kObjects),
-            "bookmark,highlight,highlight_chapter,note,note_verse");
+  EXPECT_EQ(QueryFile(Path(), kObjects), kCurrentObjects);
   EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
   EXPECT_EQ(QueryFile(Path(), "PRAGMA journal_mode"), "wal");
 }
@@ -51,8 +52,9 @@ TEST_F(StudySchemaTest, AVersionOneFileGainsTheLaterStepsAndKeepsItsEntries) {
   std::unique_ptr<TStudyStore> store = OpenStudy(Path());
   ASSERT_TRUE(store);
   EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
-  EXPECT_EQ(QueryFile(Path(), kObjects),
-            "bookmark,highlight,highlight_chapter,note,note_verse");
+  EXPECT_EQ(QueryFile(Path(), kObjects), kCurrentObjects);
+  // The chapter below is read from the summary the later step filled in.
+  EXPECT_EQ(QueryFile(Path(), "SELECT book || ':' || chapter FROM chapter_study"), "43:3");
   std::vector<TVerseStudy> chapter = store->Chapter(43, 3);
   ASSERT_EQ(chapter.size(), 2u);
   EXPECT_EQ(chapter[0].Verse, 16);
