@@ -126,8 +126,7 @@ std::string StudyImport(const TStudyArguments& read) {
     return StudyFromJson(bytes.View(), static_cast<int64_t>(std::time(nullptr)));
   });
   int added = OpenStore(read.Database)->Merge(records);
-  return "added " + std::to_string(added) + " of " + std::to_string(records.size()) +
-         " entries\n";
+  return "added " + std::to_string(added) + " of " + std::to_string(records.size()) + " entries\n";
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using TJson = nlohmann::ordered_json;
 constexpr const char* kFormatName = "solvane-study";
 
 TJson VerseObject(const TStudyEntry& entry) {
-  return {{"book", entry.Verse.Book}, {"chapter", entry.Verse.Chapter},
-          {"verse", entry.Verse.Verse}};
+  return {
+      {"book", entry.Verse.Book}, {"chapter", entry.Verse.Chapter}, {"verse", entry.Verse.Verse}};
 }
 
 TJson EntryObject(const TStudyRecord& record) {
@@ -128,7 +128,8 @@ TStudyRecord ReadEntry(TStudyKind kind, const TEntryReader& reader, int64_t now)
     case TStudyKind::Highlight: {
       entry.LastVerse = reader.Field("lastVerse") ? reader.Number("lastVerse") : entry.Verse.Verse;
       std::optional<THighlightColour> colour = ColourOfKeyword(reader.Text("colour"));
-      if (!colour || *colour == THighlightColour::None) reader.Fail("colour is not one of the six colours");
+      if (!colour || *colour == THighlightColour::None)
+        reader.Fail("colour is not one of the six colours");
       entry.Colour = *colour;
       break;
     }
@@ -176,8 +177,8 @@ std::vector<TStudyRecord> StudyFromJson(std::string_view text, int64_t now) {
   for (TStudyKind kind : kKinds) {
     auto list = document.find(ListName(kind));
     if (list == document.end()) continue;
-    if (!list->is_array()) throw EStudyJson(std::string("study file: ") + ListName(kind) +
-                                            " is not a list");
+    if (!list->is_array())
+      throw EStudyJson(std::string("study file: ") + ListName(kind) + " is not a list");
     for (size_t index = 0; index < list->size(); ++index) {
       std::string where = std::string(ListName(kind)) + "[" + std::to_string(index) + "]";
       records.push_back(ReadEntry(kind, TEntryReader((*list)[index], where), now));

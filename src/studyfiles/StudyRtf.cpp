@@ -48,8 +48,8 @@ void AddKept(TParagraphs& document, const TStudyRecord& record) {
                          std::string(ColourName(entry.Colour)),
                      Italic());
     case TStudyKind::Note:
-      return AddParagraphs(document, record.Rtf.empty() ? ReadPlainText(entry.Plain)
-                                                        : ReadRtf(record.Rtf));
+      return AddParagraphs(document,
+                           record.Rtf.empty() ? ReadPlainText(entry.Plain) : ReadRtf(record.Rtf));
   }
 }
 

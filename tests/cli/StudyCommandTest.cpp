@@ -32,9 +32,7 @@ class StudyCommandTest : public ::testing::Test {
     json_ = home.Write("in/study.json", kJson);
   }
 
-  test::TProgramResult Run(const TArgs& args) {
-    return test::RunProgram(SOLVANE_CLI_BINARY, args);
-  }
+  test::TProgramResult Run(const TArgs& args) { return test::RunProgram(SOLVANE_CLI_BINARY, args); }
 
   void ExpectOutput(const TArgs& args, const std::string& out) {
     test::TProgramResult result = Run(args);
@@ -101,11 +99,10 @@ TEST_F(StudyCommandTest, FailuresAreOneLineAndMalformedCommandsAreUsage) {
   home.Write("study.sqlite", "not a database");
   ExpectFailure({"study", "list"}, 1, "is not a study database");
   ExpectFailure({"study", "export", "rtf", "Nothing.txt"}, 1, "unknown module: Nothing.txt");
-  for (const TArgs& args :
-       {TArgs{"study"}, TArgs{"study", "remove"}, TArgs{"study", "export"},
-        TArgs{"study", "export", "xml"}, TArgs{"study", "export", "rtf"},
-        TArgs{"study", "import"}, TArgs{"study", "list", "--db"}, TArgs{"study", "list", "--x"},
-        TArgs{"study", "list", "--folder", ""}})
+  for (const TArgs& args : {TArgs{"study"}, TArgs{"study", "remove"}, TArgs{"study", "export"},
+                            TArgs{"study", "export", "xml"}, TArgs{"study", "export", "rtf"},
+                            TArgs{"study", "import"}, TArgs{"study", "list", "--db"},
+                            TArgs{"study", "list", "--x"}, TArgs{"study", "list", "--folder", ""}})
     ExpectFailure(args, 2, "usage:");
 }
 

@@ -31,10 +31,10 @@ std::string Described(const std::vector<TStudyRecord>& records) {
   for (const TStudyRecord& r : records) {
     const TStudyEntry& e = r.Entry;
     lines.push_back(std::to_string(int(e.Kind)) + " " + std::to_string(e.Verse.Book) + ":" +
-           std::to_string(e.Verse.Chapter) + ":" + std::to_string(e.Verse.Verse) + "-" +
-           std::to_string(e.LastVerse) + " [" + e.Label + "|" + e.Folder + "|" +
-           std::to_string(int(e.Colour)) + "|" + e.Plain + "|" + r.Rtf + "] " +
-           std::to_string(e.Made) + " " + std::to_string(e.Changed) + "\n");
+                    std::to_string(e.Verse.Chapter) + ":" + std::to_string(e.Verse.Verse) + "-" +
+                    std::to_string(e.LastVerse) + " [" + e.Label + "|" + e.Folder + "|" +
+                    std::to_string(int(e.Colour)) + "|" + e.Plain + "|" + r.Rtf + "] " +
+                    std::to_string(e.Made) + " " + std::to_string(e.Changed) + "\n");
   }
   std::sort(lines.begin(), lines.end());
   std::string out;
@@ -123,12 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformed{"BookOutside",
                    SOLVANE_HEAD R"("bookmarks": [{"book": 87, "chapter": 1, "verse": 1}]})",
                    "bookmarks[0] is not a verse of the Bible with content"},
-        TMalformed{"HugeVerse",
-                   SOLVANE_HEAD R"("bookmarks": [{"book": 1, "chapter": 1,
+        TMalformed{"HugeVerse", SOLVANE_HEAD R"("bookmarks": [{"book": 1, "chapter": 1,
                                    "verse": 18446744073709551615}]})",
                    "bookmarks[0] verse is out of range"},
-        TMalformed{"VerseBeyondInt",
-                   SOLVANE_HEAD R"("bookmarks": [{"book": 1, "chapter": 1,
+        TMalformed{"VerseBeyondInt", SOLVANE_HEAD R"("bookmarks": [{"book": 1, "chapter": 1,
                                    "verse": 4294967297}]})",
                    "bookmarks[0] is not a verse of the Bible with content"},
         TMalformed{"RangeBackwards",
@@ -139,15 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                    SOLVANE_HEAD R"("highlights": [{"book": 1, "chapter": 1, "verse": 5,
                                    "lastVerse": 2147483647, "colour": "blue"}]})",
                    "highlights[0] is not a verse of the Bible with content"},
-        TMalformed{"NoColour",
-                   SOLVANE_HEAD R"("highlights": [{"book": 1, "chapter": 1, "verse": 5,
+        TMalformed{"NoColour", SOLVANE_HEAD R"("highlights": [{"book": 1, "chapter": 1, "verse": 5,
                                    "colour": "none"}]})",
                    "highlights[0] colour is not one of the six colours"},
-        TMalformed{"EmptyNote",
-                   SOLVANE_HEAD R"("notes": [{"book": 1, "chapter": 1, "verse": 5}]})",
+        TMalformed{"EmptyNote", SOLVANE_HEAD R"("notes": [{"book": 1, "chapter": 1, "verse": 5}]})",
                    "notes[0] is not a verse of the Bible with content"},
-        TMalformed{"RtfNotRtf",
-                   SOLVANE_HEAD R"("notes": [{"book": 1, "chapter": 1, "verse": 5,
+        TMalformed{"RtfNotRtf", SOLVANE_HEAD R"("notes": [{"book": 1, "chapter": 1, "verse": 5,
                                    "rtf": "plain"}]})",
                    "notes[0] rtf is not RTF"},
         TMalformed{"LabelNotText",

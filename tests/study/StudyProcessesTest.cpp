@@ -88,7 +88,8 @@ TEST_F(StudyProcessesTest, AKillAtAnyMomentLeavesAWholeDatabaseWithEveryChangeRe
       if (!store) throw std::runtime_error(problem);
       for (int change = start;; ++change) {
         store->AddBookmark({1 + change % 86, 1, 1}, std::to_string(change), "");
-        if (write(fds[1], &change, sizeof change) != sizeof change) throw std::runtime_error("pipe");
+        if (write(fds[1], &change, sizeof change) != sizeof change)
+          throw std::runtime_error("pipe");
       }
     });
     close(fds[1]);

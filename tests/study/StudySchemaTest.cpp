@@ -38,14 +38,15 @@ TEST_F(StudySchemaTest, AnEmptyFileBecomesAStudyDatabase) {
 TEST_F(StudySchemaTest, AVersionOneFileGainsTheLaterStepsAndKeepsItsEntries) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  std::string first = std::string(StudyMigrations()[0]) +
-                      "INSERT INTO bookmark (book, chapter, verse, label, folder, made) "
-                      "VALUES (43, 3, 16, 'love', 'gospel', 100);"
-                      "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
-                      "VALUES (43, 3, 16, 17, 2, 101);"
-                      "INSERT INTO note (book, chapter, verse, rtf, plain, made, changed) "
-                      "VALUES (43, 3, 16, '{\\rtf1 x}', 'x', 102, 103);"
-                      "PRAGMA user_version = 1;";
+  std::string first =
+      std::string(StudyMigrations()[0]) +
+      "INSERT INTO bookmark (book, chapter, verse, label, folder, made) "
+      "VALUES (43, 3, 16, 'love', 'gospel', 100);"
+      "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
+      "VALUES (43, 3, 16, 17, 2, 101);"
+      "INSERT INTO note (book, chapter, verse, rtf, plain, made, changed) "
+      "VALUES (43, 3, 16, '{\\rtf1 x}', 'x', 102, 103);"
+      "PRAGMA user_version = 1;";
   ASSERT_EQ(sqlite3_exec(db, first.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
 

@@ -69,15 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HighlightCutTest,
     ::testing::Values(
         THighlightCase{"Inside", 5, 6, THighlightColour::Green, "3:1 4:1 5:2 6:2 7:1 8:1 "},
-        THighlightCase{"LeftEdge", 1, 4, THighlightColour::Pink, "1:4 2:4 3:4 4:4 5:1 6:1 7:1 8:1 "},
+        THighlightCase{"LeftEdge", 1, 4, THighlightColour::Pink,
+                       "1:4 2:4 3:4 4:4 5:1 6:1 7:1 8:1 "},
         THighlightCase{"RightEdge", 8, 9, THighlightColour::Violet, "3:1 4:1 5:1 6:1 7:1 8:6 9:6 "},
-        THighlightCase{"Whole", 2, 9, THighlightColour::Orange,
-                       "2:5 3:5 4:5 5:5 6:5 7:5 8:5 9:5 "},
+        THighlightCase{"Whole", 2, 9, THighlightColour::Orange, "2:5 3:5 4:5 5:5 6:5 7:5 8:5 9:5 "},
         THighlightCase{"NoneInside", 4, 7, THighlightColour::None, "3:1 8:1 "},
         THighlightCase{"NoneWhole", 3, 8, THighlightColour::None, ""},
         THighlightCase{"Reversed", 6, 5, THighlightColour::Blue, "3:1 4:1 5:3 6:3 7:1 8:1 "},
-        THighlightCase{"Apart", 10, 10, THighlightColour::Green,
-                       "3:1 4:1 5:1 6:1 7:1 8:1 10:2 "}),
+        THighlightCase{"Apart", 10, 10, THighlightColour::Green, "3:1 4:1 5:1 6:1 7:1 8:1 10:2 "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StudyStoreTest, ASplitHighlightKeepsItsTimeInBothParts) {

@@ -82,8 +82,8 @@ std::string EncodeChapter(const std::vector<TVerseStudy>& verses) {
   for (const TVerseStudy& verse : verses) {
     PutNumber(out, static_cast<uint32_t>(verse.Verse), 2);
     out.push_back(static_cast<char>(verse.Colour));
-    out.push_back(static_cast<char>((verse.Bookmarked ? kBookmarked : 0) |
-                                    (verse.Noted ? kNoted : 0)));
+    out.push_back(
+        static_cast<char>((verse.Bookmarked ? kBookmarked : 0) | (verse.Noted ? kNoted : 0)));
     PutNumber(out, static_cast<uint32_t>(verse.NoteFirstLine.size()), 4);
     out += verse.NoteFirstLine;
   }

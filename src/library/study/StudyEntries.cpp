@@ -142,8 +142,7 @@ bool AlreadyKept(sqlite3* db, const TStudyEntry& entry) {
   same.BindVerse(1, entry.Verse);
   if (entry.Kind == TStudyKind::Highlight)
     same.Bind(4, entry.LastVerse).Bind(5, static_cast<int64_t>(entry.Colour));
-  else
-    same.Bind(4, entry.Plain);
+  else same.Bind(4, entry.Plain);
   return same.Step();
 }
 
@@ -182,12 +181,10 @@ void KeepFolder(const std::string& folder, std::vector<TStudyRecord>& records) {
 
 TStudyListing TStudyStore::Entries() {
   TStudyListing listing;
-  ReadAll(db_, kBookmarks, [&](const TStatement& row) {
-    listing.Entries.push_back(ReadBookmark(row));
-  });
-  ReadAll(db_, kHighlights, [&](const TStatement& row) {
-    listing.Entries.push_back(ReadHighlight(row));
-  });
+  ReadAll(db_, kBookmarks,
+          [&](const TStatement& row) { listing.Entries.push_back(ReadBookmark(row)); });
+  ReadAll(db_, kHighlights,
+          [&](const TStatement& row) { listing.Entries.push_back(ReadHighlight(row)); });
   ReadAll(db_, kNotes, [&](const TStatement& row) { listing.Entries.push_back(ReadNote(row)); });
   ReadAll(db_, "SELECT DISTINCT folder FROM bookmark WHERE folder <> '' ORDER BY folder",
           [&](const TStatement& row) { listing.Folders.push_back(row.Text(0)); });

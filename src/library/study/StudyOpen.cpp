@@ -61,8 +61,7 @@ std::string OpenFailure(const std::string& path, int code) {
       return NotADatabase(path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return Sentence(path, "is kept locked by another program",
-                      "заблокирован другой программой");
+      return Sentence(path, "is kept locked by another program", "заблокирован другой программой");
     case SQLITE_READONLY:
     case SQLITE_PERM:
       return Sentence(path, "is read-only", "доступен только для чтения");
@@ -122,8 +121,8 @@ std::unique_ptr<TStudyStore> TStudyStore::Open(const std::string& path, std::str
   problem = FileProblem(path);
   if (!problem.empty()) return nullptr;
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+  int code =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);

@@ -35,8 +35,8 @@ void ClearHighlights(sqlite3* db, const TVerseKey& first, int last) {
                       "WHERE book = ? AND chapter = ? AND first_verse <= ? AND last_verse >= ?");
   touching.Bind(1, first.Book).Bind(2, first.Chapter).Bind(3, last).Bind(4, first.Verse);
   while (touching.Step())
-    cuts.push_back({touching.Int(0), touching.Int(1), touching.Int(2), touching.Int(3),
-                    touching.Int(4)});
+    cuts.push_back(
+        {touching.Int(0), touching.Int(1), touching.Int(2), touching.Int(3), touching.Int(4)});
   TStatement remove(db, "DELETE FROM highlight WHERE id = ?");
   TStatement insert(db,
                     "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
@@ -92,9 +92,10 @@ void TStudyStore::SetHighlight(const TVerseKey& first, int lastVerse, THighlight
   change.Touch(from);
   ClearHighlights(db_, from, last);
   if (colour != THighlightColour::None) {
-    TStatement insert(db_,
-                      "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
-                      "VALUES (?, ?, ?, ?, ?, ?)");
+    TStatement insert(
+        db_,
+        "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
     insert.BindVerse(1, from).Bind(4, last).Bind(5, static_cast<int64_t>(colour));
     insert.Bind(6, Now()).Run();
   }
@@ -127,8 +128,8 @@ std::optional<TVerseNote> TStudyStore::Note(const TVerseKey& verse) {
                     "WHERE book = ? AND chapter = ? AND verse = ? ORDER BY made DESC, id DESC");
   newest.BindVerse(1, verse);
   if (!newest.Step()) return std::nullopt;
-  return TVerseNote{newest.Int(0), verse, newest.Text(1), newest.Text(2), newest.Int(3),
-                    newest.Int(4)};
+  return TVerseNote{newest.Int(0),  verse,         newest.Text(1),
+                    newest.Text(2), newest.Int(3), newest.Int(4)};
 }
 
 }  // namespace solvane
