@@ -113,5 +113,41 @@ TEST_F(StudyProcessesTest, AKillAtAnyMomentLeavesAWholeDatabaseWithEveryChangeRe
   EXPECT_GT(reported.size(), 40u);
 }
 
+// Another program holding the write lock past the busy timeout: the change
+// fails in words for the user, and the store works again once it lets go.
+TEST_F(StudyProcessesTest, AChangeWhileAnotherHoldsTheLockFailsInPlainWords) {
+  std::unique_ptr<TStudyStore> store = test::OpenStudy(Path());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    store->AddBookmark({1, 1, 1}, "waited", "");
+    ADD_FAILURE() << "no failure";
+  } catch (const EStudyError& error) {
+    EXPECT_STREQ(error.what(),
+                 "The study data are kept busy by another instance of the program; the change "
+                 "was not saved.");
+  }
+  EXPECT_TRUE(store->Chapter(1, 1).empty());  // reading goes on meanwhile
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store->AddBookmark({1, 1, 1}, "after", "");
+  EXPECT_EQ(QueryFile(Path(), "SELECT label FROM bookmark"), "after");
+}
+
+TEST_F(StudyProcessesTest, AFileKeptLockedWhileOpeningIsReportedAndLeftAlone) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "BEGIN EXCLUSIVE; CREATE TABLE held (x)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  std::string problem;
+  EXPECT_EQ(TStudyStore::Open(Path(), problem), nullptr);
+  EXPECT_NE(problem.find("is kept locked by another program"), std::string::npos) << problem;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(test::OpenStudy(Path()));
+}
+
 }  // namespace
 }  // namespace solvane
