@@ -57,8 +57,9 @@ std::string FileProblem(const std::string& path) {
 std::string OpenFailure(const std::string& path, int code) {
   switch (code & 0xff) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
       return NotADatabase(path);
+    case SQLITE_CORRUPT:
+      return Sentence(path, "is damaged", "повреждён");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return Sentence(path, "is kept locked by another program", "заблокирован другой программой");
