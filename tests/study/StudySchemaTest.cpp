@@ -23,6 +23,7 @@ TEST_F(StudySchemaTest, AFileMadeNewHasEveryTableAndIndexAtTheCurrentVersionInWa
   EXPECT_EQ(QueryFile(Path(), kObjects), kCurrentObjects);
   EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
   EXPECT_EQ(QueryFile(Path(), "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA page_size"), "8192");
 }
 
 TEST_F(StudySchemaTest, AnEmptyFileBecomesAStudyDatabase) {

@@ -92,6 +92,7 @@ std::string EncodeChapter(const std::vector<TVerseStudy>& verses) {
 
 std::optional<std::vector<TVerseStudy>> DecodeChapter(std::string_view bytes) {
   std::vector<TVerseStudy> verses;
+  verses.reserve(bytes.size() / kVerseHead);
   for (size_t at = 0; at < bytes.size();) {
     if (bytes.size() - at < kVerseHead) return std::nullopt;
     TVerseStudy verse;

@@ -99,6 +99,9 @@ std::string Prepare(sqlite3* db, const std::string& path) {
                     "записан более новой версией программы");
   // Tables without a version are another program's.
   if (state.Version == 0 && state.HasTables) return NotADatabase(path);
+  // A chapter's summary of a well-studied chapter is some kilobytes: pages of
+  // 8 KiB read it in fewer steps. (A page size holds only for a file still empty.)
+  if (!state.HasTables) ExecuteSql(db, "PRAGMA page_size = 8192");
   // FULL: a change reported done is on the disk, not only in the system's cache.
   ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
   // A file of this version needs no write lock, which another instance may hold.
