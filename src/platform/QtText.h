@@ -31,4 +31,9 @@ inline std::u16string ToUtf16(const QString& text) { return std::u16string(ToUtf
 
 inline QColor ToQColor(const TRgb& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
+inline TRgb ToRgb(const QColor& colour) {
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
+}
+
 }  // namespace solvane

@@ -42,16 +42,11 @@ namespace {
 // shown in another.
 constexpr int kWrittenColourProperty = QTextFormat::UserProperty + 1;
 
-TRgb RgbOf(const QColor& colour) {
-  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-          static_cast<uint8_t>(colour.blue())};
-}
-
 }  // namespace
 
 QColor ShownColour(const QColor& written, const TShownColours& page) {
   if (written == QColor(Qt::black)) return page.Text;
-  return ToQColor(ReadableShade(RgbOf(written), RgbOf(page.Base), kBodyTextContrast));
+  return ToQColor(ReadableShade(ToRgb(written), ToRgb(page.Base), kBodyTextContrast));
 }
 
 void SetWrittenColour(QTextCharFormat& format, const QColor& written, const TShownColours& page) {
@@ -73,7 +68,7 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback, d
   TCharFormat format;
   format.Face = font.family().toStdString();
   format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2 / scale));
-  if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = RgbOf(colour);
+  if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = ToRgb(colour);
   format.Style = StyleOfFont(font);
   return format;
 }

@@ -44,15 +44,10 @@ int TPageCursor::StopHolding(int position) const {
 
 int TPageCursor::FirstPosition(int stop) const { return page_.LineIndex(StopParagraphs()[stop]); }
 
-// The blank paragraphs that part a stop from the next are not its own.
 int TPageCursor::EndPosition(int stop) const {
   std::vector<int> paragraphs = StopParagraphs();
-  const QTextDocument& document = *page_.document();
-  QTextBlock last = stop + 1 < static_cast<int>(paragraphs.size())
-                        ? document.findBlockByNumber(paragraphs[stop + 1]).previous()
-                        : document.lastBlock();
-  while (last.blockNumber() > paragraphs[stop] && last.length() == 1) last = last.previous();
-  return last.position() + last.length() - 1;
+  int next = stop + 1 < static_cast<int>(paragraphs.size()) ? paragraphs[stop + 1] : -1;
+  return page_.ParagraphsEnd(paragraphs[stop], next);
 }
 
 int TPageCursor::Marked() const { return markedIn_ == page_.document() ? marked_ : -1; }
@@ -62,7 +57,7 @@ void TPageCursor::Mark(int stop) {
   markedIn_ = page_.document();
   marked_ = anchor_ = stop >= 0 && stop < count ? stop : -1;
   if (marked_ < 0) {
-    page_.setExtraSelections({});
+    page_.SetLayer(TPageLayer::CursorMark, {});
     return;
   }
   QTextEdit::ExtraSelection mark;
@@ -73,7 +68,7 @@ void TPageCursor::Mark(int stop) {
   wash.setAlpha(kMarkAlpha);
   mark.format.setBackground(wash);
   mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-  page_.setExtraSelections({mark});
+  page_.SetLayer(TPageLayer::CursorMark, {mark});
 }
 
 // Keys with Ctrl or Alt are the window's; the keypad's count as the others.

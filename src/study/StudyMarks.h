@@ -1,0 +1,61 @@
+#pragma once
+// What the reader keeps on the verses, drawn over the Bible page: a wash of
+// the highlight's colour behind a verse's text, and a small marker after
+// the number of a verse with a note or a bookmark, whose tooltip reads the
+// note's first line or the bookmark's label. The page's document stays as
+// the library built it; all of it is drawn where the page is shown and
+// follows the zoom and the theme.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "library/study/StudyTypes.h"
+
+class QPainter;
+class QTextDocument;
+
+namespace solvane {
+
+class TSuperRichEdit;
+
+// A verse as the page shows it: what is kept on it and its bookmark's label.
+struct TVerseMarks {
+  TVerseStudy Study;
+  std::string BookmarkLabel;  // UTF-8
+};
+
+class TStudyMarks : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TStudyMarks(TSuperRichEdit& page);
+
+  // Draws `verses` over the chapter the page shows, until the page shows
+  // another document.
+  void Show(std::vector<TVerseMarks> verses);
+  // Where the marker of `verse` is on the page's viewport; empty for a verse
+  // without one, or a page that no longer shows what Show drew.
+  QRect MarkerBox(int verse) const;
+  // What hovering the marker of `verse` shows; empty without a marker.
+  QString MarkerText(int verse) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Current() const;
+  void DrawWashes();
+  void PaintMarkers(QPainter& painter) const;
+  bool ShowTip(QEvent* event) const;
+  // The verse's first paragraph on the page; -1 when the page lacks it.
+  int StartOf(int verse) const;
+
+  TSuperRichEdit& page_;
+  std::vector<TVerseMarks> verses_;
+  QPointer<QTextDocument> drawnOn_;
+};
+
+}  // namespace solvane
