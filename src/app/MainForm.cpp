@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ProgramName.h"
+#include "library/AppPath.h"
 #include "compare/CompareHint.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
@@ -19,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "study/StudyCommands.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
@@ -60,6 +62,8 @@ void TMainForm::FormCreate() {
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
   HookPageCursors();
+  Study = new TStudyCommands(*this, *RichEditBible, *BibleCursor, *PopupMenu,
+                             AppPath() + "study.sqlite");
   RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;

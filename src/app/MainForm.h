@@ -40,6 +40,7 @@ class TSearchForm;
 class TSplitter;
 class TPageCursor;
 class TZoom;
+class TStudyCommands;
 class TSuperRichEdit;
 class TTheme;
 struct TEntryStart;
@@ -260,6 +261,8 @@ class TMainForm : public QMainWindow {
   // The zoom of the reading pages.
   TZoom* Zoom;
   TCompareHint* CompareHint;
+  // Bookmarks, highlights and notes on the verses of the Bible page.
+  TStudyCommands* Study = nullptr;
 
   // Pages.
   QTabWidget* PageControl;

@@ -41,6 +41,7 @@ void TSuperRichEdit::ShowBiblePage(const TBiblePage& page, const QString& what) 
   VerseStarts.clear();
   LoadRtfIntoView(page.Document, *this, what);
   VerseStarts = page.Verses;
+  emit BiblePageShown();
 }
 
 void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what) {

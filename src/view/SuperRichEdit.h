@@ -73,6 +73,13 @@ class TSuperRichEdit : public TRichEditBase {
   // towards. Without a handler the page scrolls.
   std::function<void(int steps)> OnZoomWheel;
 
+ signals:
+  // ShowBiblePage showed a page, its verse starts set: what is drawn over
+  // verses is drawn again.
+  void BiblePageShown();
+
+ public:
+
   // Replaces what `layer` draws over the document shown; the other layers
   // stay. What a layer drew on a document the page no longer shows is gone.
   void SetLayer(TPageLayer layer, const QList<ExtraSelection>& selections);
