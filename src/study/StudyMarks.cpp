@@ -111,7 +111,8 @@ QRect TStudyMarks::MarkerBox(int verse) const {
   if (count == 0) return {};
   const TVerseStart& start = page_.VerseStarts[index];
   QTextCursor at(page_.document());
-  at.setPosition(page_.LineIndex(start.Paragraph) + (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
+  at.setPosition(page_.LineIndex(start.Paragraph) +
+                 (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
   QRect caret = page_.cursorRect(at);
   int side = std::max(5, caret.height() * 3 / 10);
   return QRect(caret.left() + 1, caret.top() + 1, side * count + count - 1, side);

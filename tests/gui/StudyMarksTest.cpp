@@ -59,7 +59,8 @@ class TStudyMarksTest : public TStudyTest {
   // The pixel farthest in luminance from the wash: the core of a letter.
   static double TextContrastOn(const std::vector<QColor>& pixels, const QColor& wash) {
     double best = 1;
-    for (const QColor& pixel : pixels) best = std::max(best, ContrastRatio(ToRgb(pixel), ToRgb(wash)));
+    for (const QColor& pixel : pixels)
+      best = std::max(best, ContrastRatio(ToRgb(pixel), ToRgb(wash)));
     return best;
   }
 };

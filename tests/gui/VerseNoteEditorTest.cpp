@@ -9,6 +9,7 @@
 #include "StudyTest.h"
 #include "library/ActiveVerse.h"
 #include "platform/RichEditBase.h"
+#include "study/StudyMarks.h"
 #include "study/VerseNoteEditor.h"
 
 namespace solvane::test {
@@ -24,9 +25,7 @@ class TVerseNoteEditorTest : public TStudyTest {
     return editor;
   }
 
-  void Type(TVerseNoteEditor& editor, const char* text) {
-    QTest::keyClicks(&editor.Edit(), text);
-  }
+  void Type(TVerseNoteEditor& editor, const char* text) { QTest::keyClicks(&editor.Edit(), text); }
 };
 
 TEST_F(TVerseNoteEditorTest, ANoteIsKeptAfterAPauseInTyping) {
@@ -44,7 +43,8 @@ TEST_F(TVerseNoteEditorTest, ANoteIsKeptAfterAPauseInTyping) {
   EXPECT_FALSE(Study().Marks->MarkerBox(2).isEmpty()) << "the page shows the marker";
 }
 
-TEST_F(TVerseNoteEditorTest, ANoteIsKeptAtOnceWhenThePanelClosesAnotherVerseOpensOrTheWindowCloses) {
+TEST_F(TVerseNoteEditorTest,
+       ANoteIsKeptAtOnceWhenThePanelClosesAnotherVerseOpensOrTheWindowCloses) {
   Open();
   TVerseNoteEditor& editor = NoteOn(2);
   Type(editor, "Closed");
