@@ -103,6 +103,8 @@ void TVerseNoteEditor::Open(const TVerseKey& verse, const QString& place, const 
     else edit_->LoadFromStream(rtf);
   }
   edit_->SetModified(false);
+  // Where a reader goes on writing.
+  edit_->moveCursor(QTextCursor::End);
   ShowTitle();
   show();
   raise();

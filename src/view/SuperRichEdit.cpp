@@ -124,6 +124,11 @@ void TSuperRichEdit::SetLayer(TPageLayer layer, const QList<ExtraSelection>& sel
   ShowLayers();
 }
 
+bool TSuperRichEdit::LayerIsCurrent(TPageLayer layer) const {
+  auto drawn = layers_.find(layer);
+  return drawn != layers_.end() && drawn->second.On == document();
+}
+
 void TSuperRichEdit::ShowLayers() {
   QList<ExtraSelection> shown;
   for (const auto& [layer, drawn] : layers_) {
