@@ -101,8 +101,8 @@ void TStudyMarks::DrawWashes() {
   page_.SetLayer(TPageLayer::StudyWash, selections);
 }
 
-// Right after the verse's number, at the height of its top, a little
-// smaller than the figures; two side by side for a note and a bookmark.
+// In the space between the verse's number and its words, as wide as that
+// space allows: a note's marker above a bookmark's when it has both.
 QRect TStudyMarks::MarkerBox(int verse) const {
   auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   int index = StartOf(verse);
@@ -113,9 +113,13 @@ QRect TStudyMarks::MarkerBox(int verse) const {
   QTextCursor at(page_.document());
   at.setPosition(page_.LineIndex(start.Paragraph) +
                  (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
-  QRect caret = page_.cursorRect(at);
-  int side = std::max(5, caret.height() * 3 / 10);
-  return QRect(caret.left() + 1, caret.top() + 1, side * count + count - 1, side);
+  QRect before = page_.cursorRect(at);
+  at.movePosition(QTextCursor::NextCharacter);
+  QRect after = page_.cursorRect(at);
+  int room = after.top() == before.top() ? after.left() - before.left() : before.height() / 3;
+  int side = std::clamp(std::min(room - 1, before.height() / 2 - 1), 4, before.height() / 2);
+  int top = before.top() + (before.height() - side * count - (count - 1)) / 2;
+  return QRect(before.left() + (room - side) / 2 + 1, top, side, side * count + count - 1);
 }
 
 QString TStudyMarks::MarkerText(int verse) const {
@@ -137,16 +141,18 @@ void TStudyMarks::PaintMarkers(QPainter& painter) const {
   for (const TVerseStudy& marks : verses_) {
     QRect box = MarkerBox(marks.Verse);
     if (box.isEmpty()) continue;
-    QRect one(box.topLeft(), QSize(box.height(), box.height()));
+    QRect one(box.topLeft(), QSize(box.width(), box.width()));
     if (marks.Noted) {
       painter.drawEllipse(one);
-      one.translate(box.height() + 1, 0);
+      one.translate(0, box.width() + 1);
     }
     if (marks.Bookmarked) {
       QPainterPath pennant;
       pennant.moveTo(one.topLeft());
-      pennant.lineTo(one.topRight());
-      pennant.lineTo(one.left() + one.width() / 2.0, one.bottom() + 1);
+      pennant.lineTo(one.right() + 1, one.top());
+      pennant.lineTo(one.right() + 1, one.bottom() + 1);
+      pennant.lineTo(one.left() + (one.width() + 1) / 2.0, one.bottom() - one.height() / 3.0);
+      pennant.lineTo(one.left(), one.bottom() + 1);
       pennant.closeSubpath();
       painter.drawPath(pennant);
     }
