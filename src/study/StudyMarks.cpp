@@ -17,7 +17,15 @@ namespace solvane {
 
 namespace {
 
-int DigitCount(int number) { return static_cast<int>(std::to_string(number).size()); }
+// Where the number the verse's paragraph opens with ends; its start when it
+// shows none.
+int NumberEnd(const QTextDocument& document, const TVerseStart& start) {
+  QTextBlock block = document.findBlockByNumber(start.Paragraph);
+  if (start.Shown < 0) return block.position();
+  QString number = QString::number(start.Shown);
+  int at = static_cast<int>(block.text().indexOf(number));
+  return block.position() + (at < 0 ? 0 : at + static_cast<int>(number.size()));
+}
 
 // The wash behind a stretch of text, and the text's colour in a shade that
 // reads on it where the colour the page shows does not.
@@ -101,8 +109,9 @@ void TStudyMarks::DrawWashes() {
   page_.SetLayer(TPageLayer::StudyWash, selections);
 }
 
-// In the space between the verse's number and its words, as wide as that
-// space allows: a note's marker above a bookmark's when it has both.
+// Centred on the space between the verse's number and its words, a third of
+// a line high so that it is seen at a glance (a little wider than a narrow
+// space); a note's marker above a bookmark's when it has both.
 QRect TStudyMarks::MarkerBox(int verse) const {
   auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   int index = StartOf(verse);
@@ -111,13 +120,12 @@ QRect TStudyMarks::MarkerBox(int verse) const {
   if (count == 0) return {};
   const TVerseStart& start = page_.VerseStarts[index];
   QTextCursor at(page_.document());
-  at.setPosition(page_.LineIndex(start.Paragraph) +
-                 (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
+  at.setPosition(NumberEnd(*page_.document(), start));
   QRect before = page_.cursorRect(at);
   at.movePosition(QTextCursor::NextCharacter);
   QRect after = page_.cursorRect(at);
   int room = after.top() == before.top() ? after.left() - before.left() : before.height() / 3;
-  int side = std::clamp(std::min(room - 1, before.height() / 2 - 1), 4, before.height() / 2);
+  int side = std::max(room - 1, before.height() * 3 / 8);
   int top = before.top() + (before.height() - side * count - (count - 1)) / 2;
   return QRect(before.left() + (room - side) / 2 + 1, top, side, side * count + count - 1);
 }
