@@ -110,6 +110,7 @@ void TSuperRichEdit::ZoomInPlace(double scale) {
     setTextCursor(cursor);
   });
   ScrollParagraphTo(top);
+  emit ShownAgain();
 }
 
 // --- what is drawn over the page ---------------------------------------------

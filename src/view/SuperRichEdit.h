@@ -77,6 +77,8 @@ class TSuperRichEdit : public TRichEditBase {
   // ShowBiblePage showed a page, its verse starts set: what is drawn over
   // verses is drawn again.
   void BiblePageShown();
+  // ZoomInPlace showed the same page again at another size.
+  void ShownAgain();
 
  public:
   // Replaces what `layer` draws over the document shown; the other layers
