@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "library/Language.h"
+#include "library/study/ChapterSummary.h"
 #include "library/study/SqliteStatement.h"
 #include "library/study/StudyRecordCheck.h"
 #include "library/study/StudyStore.h"
@@ -25,63 +26,44 @@ constexpr const char* kNotes = "SELECT id, book, chapter, verse, plain, made, ch
 constexpr const char* kNotesWithRtf =
     "SELECT id, book, chapter, verse, plain, made, changed, rtf FROM note";
 
-// Every kind's rows start with id, book, chapter and verse.
-TStudyEntry Begun(TStudyKind kind, const TStatement& row) {
+// The columns of kBookmarks, kHighlights, kNotes as an entry: every kind's
+// rows start with id, book, chapter and verse.
+TStudyEntry ReadEntry(TStudyKind kind, const TStatement& row) {
   TStudyEntry entry;
   entry.Kind = kind;
   entry.Id = row.Int(0);
   entry.Verse = row.Verse(1);
-  return entry;
-}
-
-TStudyEntry ReadBookmark(const TStatement& row) {
-  TStudyEntry entry = Begun(TStudyKind::Bookmark, row);
   entry.LastVerse = entry.Verse.Verse;
-  entry.Label = row.Text(4);
-  entry.Folder = row.Text(5);
-  entry.Made = entry.Changed = row.Int(6);
-  return entry;
-}
-
-TStudyEntry ReadHighlight(const TStatement& row) {
-  TStudyEntry entry = Begun(TStudyKind::Highlight, row);
-  entry.LastVerse = static_cast<int>(row.Int(4));
-  entry.Colour = static_cast<THighlightColour>(row.Int(5));
-  entry.Made = entry.Changed = row.Int(6);
-  return entry;
-}
-
-TStudyEntry ReadNote(const TStatement& row) {
-  TStudyEntry entry = Begun(TStudyKind::Note, row);
-  entry.LastVerse = entry.Verse.Verse;
-  entry.Plain = row.Text(4);
-  entry.Made = row.Int(5);
-  entry.Changed = row.Int(6);
-  return entry;
-}
-
-template <typename TRead>
-void ReadAll(sqlite3* db, const std::string& sql, TRead read) {
-  TStatement rows(db, sql.c_str());
-  while (rows.Step()) read(rows);
-}
-
-void ReadRecords(sqlite3* db, TStudyKind kind, const std::string& where,
-                 std::vector<TStudyRecord>& records) {
   switch (kind) {
     case TStudyKind::Bookmark:
-      return ReadAll(db, kBookmarks + where, [&](const TStatement& row) {
-        records.push_back({ReadBookmark(row), {}});
-      });
+      entry.Label = row.Text(4);
+      entry.Folder = row.Text(5);
+      entry.Made = entry.Changed = row.Int(6);
+      break;
     case TStudyKind::Highlight:
-      return ReadAll(db, kHighlights + where, [&](const TStatement& row) {
-        records.push_back({ReadHighlight(row), {}});
-      });
+      entry.LastVerse = static_cast<int>(row.Int(4));
+      entry.Colour = static_cast<THighlightColour>(row.Int(5));
+      entry.Made = entry.Changed = row.Int(6);
+      break;
     case TStudyKind::Note:
-      return ReadAll(db, kNotesWithRtf + where, [&](const TStatement& row) {
-        records.push_back({ReadNote(row), row.Text(7)});
-      });
+      entry.Plain = row.Text(4);
+      entry.Made = row.Int(5);
+      entry.Changed = row.Int(6);
+      break;
   }
+  return entry;
+}
+
+// The rows of one kind; a note's RTF only when `withRtf`, the listing does without.
+void ReadRecords(sqlite3* db, TStudyKind kind, const std::string& where, bool withRtf,
+                 std::vector<TStudyRecord>& records) {
+  bool rtf = withRtf && kind == TStudyKind::Note;
+  std::string sql = kind == TStudyKind::Bookmark    ? kBookmarks
+                    : kind == TStudyKind::Highlight ? kHighlights
+                    : rtf                           ? kNotesWithRtf
+                                                    : kNotes;
+  TStatement rows(db, (sql + where).c_str());
+  while (rows.Step()) records.push_back({ReadEntry(kind, rows), rtf ? rows.Text(7) : ""});
 }
 
 constexpr TStudyKind kKinds[] = {TStudyKind::Bookmark, TStudyKind::Highlight, TStudyKind::Note};
@@ -90,42 +72,28 @@ constexpr TStudyKind kKinds[] = {TStudyKind::Bookmark, TStudyKind::Highlight, TS
 // holds it already (the same id, or a bookmark of the same verse, label and folder).
 bool Insert(sqlite3* db, const TStudyRecord& record) {
   const TStudyEntry& entry = record.Entry;
+  constexpr const char* kInsert[] = {
+      "INSERT INTO bookmark (id, book, chapter, verse, label, folder, made) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+      "INSERT INTO highlight (id, book, chapter, first_verse, last_verse, colour, made) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+      "INSERT INTO note (id, book, chapter, verse, rtf, plain, made, changed) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"};
+  TStatement insert(db, kInsert[static_cast<int>(entry.Kind) - 1]);
+  insert.BindId(1, entry.Id).BindVerse(2, entry.Verse);
   switch (entry.Kind) {
     case TStudyKind::Bookmark:
-      TStatement(db,
-                 "INSERT INTO bookmark (id, book, chapter, verse, label, folder, made) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")
-          .BindId(1, entry.Id)
-          .BindVerse(2, entry.Verse)
-          .Bind(5, entry.Label)
-          .Bind(6, entry.Folder)
-          .Bind(7, entry.Made)
-          .Run();
+      insert.Bind(5, entry.Label).Bind(6, entry.Folder).Bind(7, entry.Made);
       break;
     case TStudyKind::Highlight:
-      TStatement(db,
-                 "INSERT INTO highlight (id, book, chapter, first_verse, last_verse, colour, "
-                 "made) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")
-          .BindId(1, entry.Id)
-          .BindVerse(2, entry.Verse)
-          .Bind(5, entry.LastVerse)
-          .Bind(6, static_cast<int64_t>(entry.Colour))
-          .Bind(7, entry.Made)
-          .Run();
+      insert.Bind(5, entry.LastVerse).Bind(6, static_cast<int64_t>(entry.Colour));
+      insert.Bind(7, entry.Made);
       break;
     case TStudyKind::Note:
-      TStatement(db,
-                 "INSERT INTO note (id, book, chapter, verse, rtf, plain, made, changed) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")
-          .BindId(1, entry.Id)
-          .BindVerse(2, entry.Verse)
-          .Bind(5, record.Rtf)
-          .Bind(6, entry.Plain)
-          .Bind(7, entry.Made)
-          .Bind(8, entry.Changed)
-          .Run();
+      insert.Bind(5, record.Rtf).Bind(6, entry.Plain).Bind(7, entry.Made).Bind(8, entry.Changed);
       break;
   }
+  insert.Run();
   return sqlite3_changes(db) > 0;
 }
 
@@ -141,8 +109,7 @@ bool AlreadyKept(sqlite3* db, const TStudyEntry& entry) {
   same.BindVerse(1, entry.Verse);
   if (entry.Kind == TStudyKind::Highlight)
     same.Bind(4, entry.LastVerse).Bind(5, static_cast<int64_t>(entry.Colour));
-  else
-    same.Bind(4, entry.Plain);
+  else same.Bind(4, entry.Plain);
   return same.Step();
 }
 
@@ -180,39 +147,38 @@ void KeepFolder(const std::string& folder, std::vector<TStudyRecord>& records) {
 }  // namespace
 
 TStudyListing TStudyStore::Entries() {
+  std::vector<TStudyRecord> records;
+  for (TStudyKind kind : kKinds) ReadRecords(db_, kind, "", false, records);
   TStudyListing listing;
-  ReadAll(db_, kBookmarks, [&](const TStatement& row) {
-    listing.Entries.push_back(ReadBookmark(row));
-  });
-  ReadAll(db_, kHighlights, [&](const TStatement& row) {
-    listing.Entries.push_back(ReadHighlight(row));
-  });
-  ReadAll(db_, kNotes, [&](const TStatement& row) { listing.Entries.push_back(ReadNote(row)); });
-  ReadAll(db_, "SELECT DISTINCT folder FROM bookmark WHERE folder <> '' ORDER BY folder",
-          [&](const TStatement& row) { listing.Folders.push_back(row.Text(0)); });
+  listing.Entries.reserve(records.size());
+  for (TStudyRecord& record : records) listing.Entries.push_back(std::move(record.Entry));
+  TStatement folders(db_,
+                     "SELECT DISTINCT folder FROM bookmark WHERE folder <> '' ORDER BY folder");
+  while (folders.Step()) listing.Folders.push_back(folders.Text(0));
   return listing;
 }
 
 std::optional<TStudyRecord> TStudyStore::Remove(TStudyKind kind, int64_t id) {
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
   std::vector<TStudyRecord> found;
   std::string where = " WHERE id = " + std::to_string(id);
-  ReadRecords(db_, kind, where, found);
+  ReadRecords(db_, kind, where, true, found);
   if (found.empty()) return std::nullopt;
   ExecuteSql(db_, (std::string("DELETE FROM ") + TableOf(kind) + where).c_str());
-  transaction.Commit();
+  change.Touch(found.front().Entry.Verse);
+  change.Commit();
   return found.front();
 }
 
 void TStudyStore::Restore(const TStudyRecord& record) {
-  TWriteTransaction transaction(db_);
-  Insert(db_, record);
-  transaction.Commit();
+  TStudyChange change(db_);
+  if (Insert(db_, record)) change.Touch(record.Entry.Verse);
+  change.Commit();
 }
 
 std::vector<TStudyRecord> TStudyStore::Records(const std::optional<std::string>& folder) {
   std::vector<TStudyRecord> records;
-  for (TStudyKind kind : kKinds) ReadRecords(db_, kind, "", records);
+  for (TStudyKind kind : kKinds) ReadRecords(db_, kind, "", true, records);
   if (folder) KeepFolder(*folder, records);
   std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
     return std::tie(a.Entry.Verse, a.Entry.Kind, a.Entry.Made, a.Entry.Id) <
@@ -222,16 +188,19 @@ std::vector<TStudyRecord> TStudyStore::Records(const std::optional<std::string>&
 }
 
 int TStudyStore::Merge(const std::vector<TStudyRecord>& records) {
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
   int added = 0;
   for (TStudyRecord record : records) {
     if (!ValidStudyRecord(record))
       throw EStudyError(std::string(PickLang("An entry to add is not a verse of the Bible.",
                                              "Добавляемая запись не относится к стиху Библии.")));
     record.Entry.Id = 0;
-    if (!AlreadyKept(db_, record.Entry) && Insert(db_, record)) ++added;
+    if (!AlreadyKept(db_, record.Entry) && Insert(db_, record)) {
+      change.Touch(record.Entry.Verse);
+      ++added;
+    }
   }
-  transaction.Commit();
+  change.Commit();
   return added;
 }
 
