@@ -31,9 +31,9 @@ TVerseNoteEditor::TVerseNoteEditor(QMainWindow& window, TKeep keep)
   auto* panel = Named(new QWidget(this), "PanelVerseNote");
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(2, 2, 2, 2);
-  auto* bar = Named(new QToolBar(panel), "ToolBarVerseNote");
-  AddButtons(*bar);
-  layout->addWidget(bar);
+  bar_ = Named(new QToolBar(panel), "ToolBarVerseNote");
+  AddButtons(*bar_);
+  layout->addWidget(bar_);
   edit_ = Named(new TRichEditBase(panel), "RichEditVerseNote");
   edit_->setTabChangesFocus(true);
   layout->addWidget(edit_);
@@ -138,6 +138,7 @@ void TVerseNoteEditor::ShowTitle() {
 void TVerseNoteEditor::ApplyLanguage() {
   ShowTitle();
   AccessibleName(edit_, "Note of the verse", "Заметка к стиху");
+  AccessibleName(bar_, "Note format", "Формат заметки");
   Hint(styles_[0].first, "Bold", "Полужирный");
   Hint(styles_[1].first, "Italic", "Курсив");
   Hint(styles_[2].first, "Underline", "Подчеркнутый");

@@ -65,6 +65,7 @@ class TVerseNoteEditor : public QDockWidget {
   void KeyDown(int& key);
 
   TKeep keep_;
+  QToolBar* bar_;
   TRichEditBase* edit_;
   std::array<TStyleButton, 3> styles_{};
   QToolButton* bullets_ = nullptr;

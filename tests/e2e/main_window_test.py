@@ -807,6 +807,8 @@ def keeping_study_data(desktop, program, folder):
     window.click(note)
     window.type_text("Morning light")
     wait_for("the typed note", lambda: window.text(note) == "Morning light", STEP_TIMEOUT)
+    nameless = nameless_controls(window.frame)
+    check(not nameless, f"with the note panel open, controls without names: {nameless}")
     close_with_exit_shortcut(window)
 
     window = start_window(desktop, program, home, "en_US.UTF-8")
