@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
+#include "study/StudyCommands.h"
 
 namespace solvane {
 
@@ -38,6 +39,7 @@ void TMainForm::BuildBibleMenu() {
   if (Shelf->Count() == 0) return;
   miBibles->addSeparator();
   miBibles->addAction(miGoto);
+  Study->AddToMenu(*miBibles);
 }
 
 void TMainForm::AddBibleMenuItem(int position, QMenu* parent) {

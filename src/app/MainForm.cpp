@@ -12,6 +12,7 @@
 
 #include "app/ProgramName.h"
 #include "compare/CompareHint.h"
+#include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"
@@ -21,6 +22,7 @@
 #include "platform/QtText.h"
 #include "platform/SystemFacts.h"
 #include "richtext/PageCapacity.h"
+#include "study/StudyCommands.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
@@ -66,6 +68,8 @@ void TMainForm::FormCreate() {
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
   HookPageCursors();
+  Study = new TStudyCommands(*this, *RichEditBible, *BibleCursor, *PopupMenu,
+                             AppPath() + "study.sqlite");
   RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;

@@ -41,6 +41,7 @@ class TSplitter;
 class TPageCursor;
 class TNotesZoom;
 class TZoom;
+class TStudyCommands;
 class TSuperRichEdit;
 class TTheme;
 class TReadableWidth;
@@ -267,6 +268,8 @@ class TMainForm : public QMainWindow {
   // Readable line length of the reading pages: a Tools item.
   TReadableWidth* ReadableWidth;
   TCompareHint* CompareHint;
+  // Bookmarks, highlights and notes on the verses of the Bible page.
+  TStudyCommands* Study = nullptr;
 
   // Pages.
   QTabWidget* PageControl;

@@ -21,6 +21,7 @@
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
+#include "study/StudyCommands.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
@@ -120,6 +121,7 @@ void TMainForm::ApplyLanguage() {
   Zoom->ApplyLanguage();
   ReadableWidth->ApplyLanguage();
   CompareHint->ApplyLanguage();
+  Study->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.
   Hint(miSBPage, ProjectPageHint(), ProjectPageHint());

@@ -35,4 +35,9 @@ inline TRgb RgbOf(const QColor& colour) {
           static_cast<uint8_t>(colour.blue())};
 }
 
+inline TRgb ToRgb(const QColor& colour) {
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
+}
+
 }  // namespace solvane

@@ -46,7 +46,7 @@ constexpr int kWrittenColourProperty = QTextFormat::UserProperty + 1;
 
 QColor ShownColour(const QColor& written, const TShownColours& page) {
   if (written == QColor(Qt::black)) return page.Text;
-  return ToQColor(ReadableShade(RgbOf(written), RgbOf(page.Base), kBodyTextContrast));
+  return ToQColor(ReadableShade(ToRgb(written), ToRgb(page.Base), kBodyTextContrast));
 }
 
 void SetWrittenColour(QTextCharFormat& format, const QColor& written, const TShownColours& page) {
@@ -68,7 +68,7 @@ TCharFormat CharFormatFromQt(const QTextCharFormat& qt, const QFont& fallback, d
   TCharFormat format;
   format.Face = font.family().toStdString();
   format.HalfPoints = static_cast<int32_t>(std::lround(font.pointSizeF() * 2 / scale));
-  if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = RgbOf(colour);
+  if (QColor colour = WrittenColour(qt); colour.isValid()) format.Colour = ToRgb(colour);
   format.Style = StyleOfFont(font);
   return format;
 }

@@ -54,22 +54,20 @@ int TPageCursor::StopHolding(int position) const {
 
 int TPageCursor::FirstPosition(int stop) const { return page_.LineIndex(StopParagraphs()[stop]); }
 
-// The blank paragraphs that part a stop from the next are not its own.
 int TPageCursor::EndPosition(int stop) const {
   std::vector<int> paragraphs = StopParagraphs();
-  const QTextDocument& document = *page_.document();
-  QTextBlock last = stop + 1 < static_cast<int>(paragraphs.size())
-                        ? document.findBlockByNumber(paragraphs[stop + 1]).previous()
-                        : document.lastBlock();
-  while (last.blockNumber() > paragraphs[stop] && last.length() == 1) last = last.previous();
-  return last.position() + last.length() - 1;
+  int next = stop + 1 < static_cast<int>(paragraphs.size()) ? paragraphs[stop + 1] : -1;
+  return page_.ParagraphsEnd(paragraphs[stop], next);
 }
 
-int TPageCursor::Marked() const { return markedIn_ == page_.document() ? marked_ : -1; }
+// The mark belongs to the document it was drawn on, and follows it through
+// a zoom, which shows the same page again.
+int TPageCursor::Marked() const {
+  return page_.LayerIsCurrent(TPageLayer::CursorMark) ? marked_ : -1;
+}
 
 void TPageCursor::Mark(int stop) {
   int count = static_cast<int>(StopParagraphs().size());
-  markedIn_ = page_.document();
   marked_ = anchor_ = stop >= 0 && stop < count ? stop : -1;
   connect(page_.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
           this, &TPageCursor::DrawMark, Qt::UniqueConnection);
@@ -80,10 +78,12 @@ void TPageCursor::Mark(int stop) {
 // its end, and none can in the document's last paragraph: there the last
 // line has a mark of its own, one a caret makes of its whole line, and the
 // selection stops where that line begins. Where that line begins changes as
-// the page is laid out again, so the mark is drawn again then.
+// the page is laid out again, so the mark is drawn again then; a document
+// the page no longer shows has no say.
 void TPageCursor::DrawMark() {
-  if (Marked() < 0) return page_.setExtraSelections({});
   QTextDocument& document = *page_.document();
+  if (sender() && sender() != document.documentLayout()) return;
+  if (marked_ < 0) return page_.SetLayer(TPageLayer::CursorMark, {});
   QTextCharFormat wash;
   QColor colour = page_.palette().color(QPalette::Active, QPalette::Highlight);
   colour.setAlpha(kMarkAlpha);
@@ -103,7 +103,7 @@ void TPageCursor::DrawMark() {
     range.setPosition(end, QTextCursor::KeepAnchor);
     marks.push_front({range, wash});
   }
-  page_.setExtraSelections(marks);
+  page_.SetLayer(TPageLayer::CursorMark, marks);
 }
 
 // Keys with Ctrl or Alt are the window's; the keypad's count as the others.

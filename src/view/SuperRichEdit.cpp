@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -40,6 +41,7 @@ void TSuperRichEdit::ShowBiblePage(const TBiblePage& page, const QString& what) 
   VerseStarts.clear();
   LoadRtfIntoView(page.Document, *this, what);
   VerseStarts = page.Verses;
+  emit BiblePageShown();
 }
 
 void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what) {
@@ -50,6 +52,13 @@ void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what
 
 const TVerseStart* TSuperRichEdit::VerseHolding(int position) const {
   return StartHolding(VerseStarts, LineFromChar(position));
+}
+
+int TSuperRichEdit::ParagraphsEnd(int first, int next) const {
+  QTextBlock last =
+      next >= 0 ? document()->findBlockByNumber(next).previous() : document()->lastBlock();
+  while (last.blockNumber() > first && last.length() == 1) last = last.previous();
+  return last.position() + last.length() - 1;
 }
 
 const TEntryStart* TSuperRichEdit::EntryOpeningAt(int position) const {
@@ -94,24 +103,14 @@ void TSuperRichEdit::ScrollParagraphTo(const TScrollPlace& place) {
 // The page shown again is the same text, so places in it stand for the same
 // characters as before.
 void TSuperRichEdit::ZoomInPlace(double scale) {
-  struct TMark {
-    int Start, End;
-    QTextCharFormat Format;
-  };
-  std::vector<TMark> marks;
-  for (const ExtraSelection& mark : extraSelections())
-    marks.push_back({mark.cursor.anchor(), mark.cursor.position(), mark.format});
   int anchor = textCursor().anchor(), position = textCursor().position();
   TScrollPlace top = ParagraphAtTop();
+  std::vector<TLayer*> shown;
+  for (auto& [layer, drawn] : layers_)
+    if (drawn.On == document()) shown.push_back(&drawn);
   SetZoom(scale);
-  QList<ExtraSelection> shown;
-  for (const TMark& mark : marks) {
-    QTextCursor cursor(document());
-    cursor.setPosition(mark.Start);
-    cursor.setPosition(mark.End, QTextCursor::KeepAnchor);
-    shown.push_back({cursor, mark.Format});
-  }
-  setExtraSelections(shown);
+  for (TLayer* drawn : shown) drawn->On = document();
+  ShowLayers();
   MoveSelectionQuietly([&] {
     QTextCursor cursor(document());
     cursor.setPosition(anchor);
@@ -119,6 +118,45 @@ void TSuperRichEdit::ZoomInPlace(double scale) {
     setTextCursor(cursor);
   });
   ScrollParagraphTo(top);
+  emit ShownAgain();
+}
+
+// --- what is drawn over the page ---------------------------------------------
+
+void TSuperRichEdit::SetLayer(TPageLayer layer, const QList<ExtraSelection>& selections) {
+  TLayer& drawn = layers_[layer];
+  drawn.On = document();
+  drawn.Ranges.clear();
+  for (const ExtraSelection& selection : selections)
+    drawn.Ranges.push_back(
+        {selection.cursor.anchor(), selection.cursor.position(), selection.format});
+  ShowLayers();
+}
+
+bool TSuperRichEdit::LayerIsCurrent(TPageLayer layer) const {
+  auto drawn = layers_.find(layer);
+  return drawn != layers_.end() && drawn->second.On == document();
+}
+
+void TSuperRichEdit::ShowLayers() {
+  QList<ExtraSelection> shown;
+  for (const auto& [layer, drawn] : layers_) {
+    if (drawn.On != document()) continue;
+    for (const TLayerRange& range : drawn.Ranges) {
+      QTextCursor cursor(document());
+      cursor.setPosition(range.Anchor);
+      cursor.setPosition(range.Position, QTextCursor::KeepAnchor);
+      shown.push_back({cursor, range.Format});
+    }
+  }
+  setExtraSelections(shown);
+}
+
+void TSuperRichEdit::paintEvent(QPaintEvent* event) {
+  TRichEditBase::paintEvent(event);
+  if (!OnPaintOver) return;
+  QPainter painter(viewport());
+  OnPaintOver(painter);
 }
 
 void TSuperRichEdit::wheelEvent(QWheelEvent* event) {

@@ -6,8 +6,13 @@
 // its verses or entries start, which the window reads instead of the text.
 
 #include <QCursor>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "library/pages/BiblePage.h"
@@ -15,6 +20,10 @@
 #include "platform/RichEditBase.h"
 
 namespace solvane {
+
+// What is drawn over a page, bottom to top: each layer has one writer, and
+// the page shows them all together.
+enum class TPageLayer { StudyWash, CursorMark };
 
 class TSuperRichEdit : public TRichEditBase {
   Q_OBJECT
@@ -39,6 +48,10 @@ class TSuperRichEdit : public TRichEditBase {
 
   // The verse whose paragraphs hold `position`; nullptr before the first.
   const TVerseStart* VerseHolding(int position) const;
+  // The last position of the paragraphs from `first` to before `next` (-1:
+  // to the end of the page) that holds text: the blank paragraphs that part
+  // a verse or an entry from the next are not its own.
+  int ParagraphsEnd(int first, int next) const;
   // The entry whose reference begins at `position`; nullptr for any other
   // place.
   const TEntryStart* EntryOpeningAt(int position) const;
@@ -60,6 +73,24 @@ class TSuperRichEdit : public TRichEditBase {
   // towards. Without a handler the page scrolls.
   std::function<void(int steps)> OnZoomWheel;
 
+ signals:
+  // ShowBiblePage showed a page, its verse starts set: what is drawn over
+  // verses is drawn again.
+  void BiblePageShown();
+  // ZoomInPlace showed the same page again at another size.
+  void ShownAgain();
+
+ public:
+  // Replaces what `layer` draws over the document shown; the other layers
+  // stay. What a layer drew on a document the page no longer shows is gone.
+  void SetLayer(TPageLayer layer, const QList<ExtraSelection>& selections);
+  // Whether `layer` was drawn on the document shown (even as nothing).
+  bool LayerIsCurrent(TPageLayer layer) const;
+
+  // Drawn over the viewport after the text, for marks that are no ranges
+  // of text (study markers).
+  std::function<void(QPainter& painter)> OnPaintOver;
+
   // A fifth down the view: a verse jumped to reads in the upper part of the
   // page, with the lines before it for context.
   void ScrollParagraphNearTop(int paragraph);
@@ -72,6 +103,7 @@ class TSuperRichEdit : public TRichEditBase {
   void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Colours are read by moving the caret: an empty selection has the colour
@@ -83,8 +115,21 @@ class TSuperRichEdit : public TRichEditBase {
   void CaptureLinkAt(QPoint point);
   bool PointerIsHand() const;
   void HideCaretIfReadOnly();
+  void ShowLayers();
+
+  // A layer keeps places, not cursors, so that it can be drawn again on the
+  // same text shown at another zoom.
+  struct TLayerRange {
+    int Anchor, Position;
+    QTextCharFormat Format;
+  };
+  struct TLayer {
+    QPointer<QTextDocument> On;  // the document it was drawn on
+    std::vector<TLayerRange> Ranges;
+  };
 
   const QCursor defaultCursor_;  // the viewport's own, shown off links
+  std::map<TPageLayer, TLayer> layers_;
 };
 
 }  // namespace solvane

@@ -7,6 +7,7 @@
 
 #include "app/MainForm.h"
 #include "library/ActiveVerse.h"
+#include "study/StudyCommands.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -30,6 +31,7 @@ void TMainForm::RichEditBibleMouseUp(Qt::MouseButton button, Qt::KeyboardModifie
     ActiveVerse.Verse = static_cast<uint8_t>(VerseAtCaret());
     ShowActiveVerse();
   }
+  if (button == Qt::RightButton) Study->AimAt(point);
   RichEditCommonMouseUp(button, shift, point);
 }
 

@@ -41,6 +41,8 @@ MODULES = [
 ]
 MENU_ORDER = sorted(name for _, name, _ in MODULES)
 GOTO_ITEM = "Go to Reference..."
+# What the reader keeps on verses, at the end of the Bible menu.
+STUDY_ITEMS = ["Bookmark...", "Highlight", "Note"]
 
 # A placement and a module of an earlier run, English chosen; the panel
 # width is left to its default.
@@ -418,7 +420,7 @@ def english_session_switches_to_russian(desktop, program, folder):
     bible = window.open_menu("Bible")
     items = window.items(bible)
     captions = [window.caption(item) for item in items]
-    expected = MENU_ORDER + [GOTO_ITEM]
+    expected = MENU_ORDER + [GOTO_ITEM] + STUDY_ITEMS
     check(captions == expected, f"the Bible menu reads {captions}, expected {expected}")
     window.click(items[1])
     window.wait_until_checked(items[1])
@@ -805,6 +807,87 @@ def keeping_lines_readable(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "ReadableWidth", "0")
 
 
+def warm_pixels(box):
+    """How many pixels of a screen box lean to yellow (far more red than
+    blue): the page's black and navy letters and its white or grey
+    background do not."""
+    x, y, width, height = box
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                           "-depth", "8", "txt:-"], capture_output=True, text=True,
+                          timeout=60).stdout
+    warm = 0
+    for line in shot.splitlines()[1:]:
+        red, _green, blue = (int(part) for part in
+                             line.split("(")[1].split(")")[0].split(",")[:3])
+        warm += red - blue > 30
+    return warm
+
+
+def verse_words_box(window, page, offset):
+    """The screen box of the words after `offset` on the first line of a verse."""
+    first = window.character_box(page, offset)
+    last = window.character_box(page, offset + 20)
+    return first[0], first[1] + 1, last[0] + last[2] - first[0], max(first[3] - 2, 1)
+
+
+def open_note_of_verse(window, page):
+    """Ctrl+M on the verse the cursor marks, in the window active since the
+    click on the page; the note panel's text."""
+    import pyatspi
+
+    window.key_only("ctrl+m")
+    return window.find(pyatspi.ROLE_TEXT, "Note of the verse")
+
+
+def check_study_back(window, page, module):
+    from window import STEP_TIMEOUT
+
+    wait_for(f"the highlight of verse 1 in {module}",
+             lambda: warm_pixels(verse_words_box(window, page, 4)) > 100, STEP_TIMEOUT)
+    note = open_note_of_verse(window, page)
+    try:
+        wait_for(f"the note of verse 1 in {module}",
+                 lambda: window.text(note) == "Morning light", STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the note reads {window.text(note)!r}") from None
+
+
+def keeping_study_data(desktop, program, folder):
+    """A verse highlighted with Ctrl+1 and a note written in its panel are
+    there at the next start, and in another module at the same verse."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: "In the beginning" in window.text(page),
+             STEP_TIMEOUT)
+    check(warm_pixels(verse_words_box(window, page, 4)) < 20, "verse 1 is shown highlighted at first")
+    window.click_text(page, 6)
+    window.key_only("ctrl+1")
+    note = open_note_of_verse(window, page)
+    window.click(note)
+    window.type_text("Morning light")
+    wait_for("the typed note", lambda: window.text(note) == "Morning light", STEP_TIMEOUT)
+    nameless = nameless_controls(window.frame)
+    check(not nameless, f"with the note panel open, controls without names: {nameless}")
+    close_with_exit_shortcut(window)
+
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: "In the beginning" in window.text(page),
+             STEP_TIMEOUT)
+    window.click_text(page, 6)
+    check_study_back(window, page, "King James Version")
+    window.click(window.item(window.open_menu("Bible"), "World English Bible"))
+    wait_for("the World English Bible shown",
+             lambda: "World English Bible" in window.frame.name, STEP_TIMEOUT)
+    window.click_text(page, 6)
+    check_study_back(window, page, "World English Bible")
+    close_with_exit_shortcut(window)
+
+
 CASES = {
     "ZoomingTheNotes": zooming_the_notes,
     "KeepingLinesReadable": keeping_lines_readable,
@@ -825,6 +908,7 @@ CASES = {
     "StartingWithHostileSettings": starting_with_hostile_settings,
     "OpeningHostileFiles": opening_hostile_files,
     "ChoosingTheDarkTheme": choosing_the_dark_theme,
+    "KeepingStudyData": keeping_study_data,
 }
 
 
