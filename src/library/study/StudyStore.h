@@ -21,6 +21,7 @@ namespace solvane {
 // A failure of the store after it opened (a lock held too long, a full disk),
 // in plain words for the user.
 class EStudyError : public std::runtime_error {
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -1,0 +1,123 @@
+// Opening study.sqlite: every reason it cannot serve is found before the
+// file is changed, so a file that is not ours, is newer or is read-only is
+// left exactly as it was.
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "library/Language.h"
+#include "library/study/SqliteStatement.h"
+#include "library/study/StudySchema.h"
+#include "library/study/StudyStore.h"
+
+namespace solvane {
+
+namespace {
+
+// Long enough for the other instance's longest transaction (an import).
+constexpr int kBusyTimeoutMs = 5000;
+
+std::string Sentence(const std::string& path, std::string_view english, std::string_view russian) {
+  return std::string(PickLang("The study data file ", "Файл учебных данных ")) + path + " " +
+         std::string(PickLang(english, russian)) +
+         std::string(PickLang("; the program runs without bookmarks, highlights and notes.",
+                              "; программа работает без закладок, выделений и заметок."));
+}
+
+std::string NotADatabase(const std::string& path) {
+  return Sentence(path, "is not a study database", "не является базой учебных данных");
+}
+
+// Root may write any file, so a file whose mode has no write bit counts as
+// read-only too: its owner meant it to stay as it is.
+bool ReadOnly(const struct stat& status, const std::string& path) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+bool HasSqliteHeader(const std::string& path) {
+  char header[16] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(header, sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+// The reason the existing file at `path` cannot be opened, or empty.
+std::string FileProblem(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  if (!S_ISREG(status.st_mode)) return NotADatabase(path);
+  if (ReadOnly(status, path)) return Sentence(path, "is read-only", "доступен только для чтения");
+  if (status.st_size > 0 && !HasSqliteHeader(path)) return NotADatabase(path);
+  return {};
+}
+
+std::string OpenFailure(const std::string& path, int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return NotADatabase(path);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Sentence(path, "is kept locked by another program",
+                      "заблокирован другой программой");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Sentence(path, "is read-only", "доступен только для чтения");
+    default: {
+      std::string reason = sqlite3_errstr(code);
+      return Sentence(path, "cannot be opened (" + reason + ")", "не открывается (" + reason + ")");
+    }
+  }
+}
+
+bool HoldsOtherTables(sqlite3* db) {
+  TStatement tables(db, "SELECT count(*) FROM sqlite_master");
+  tables.Step();
+  return tables.Int(0) > 0;
+}
+
+// Checks what the file holds and readies it; the reason it cannot serve, or empty.
+std::string Prepare(sqlite3* db, const std::string& path) {
+  int version = StudyVersion(db);
+  if (version > CurrentStudyVersion())
+    return Sentence(path, "was written by a newer version of the program",
+                    "записан более новой версией программы");
+  if (version == 0 && HoldsOtherTables(db)) return NotADatabase(path);
+  // FULL: a change reported done is on the disk, not only in the system's cache.
+  ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  MigrateStudy(db);
+  return {};
+}
+
+}  // namespace
+
+TStudyStore::TStudyStore(sqlite3* db) : db_(db) {}
+
+TStudyStore::~TStudyStore() { sqlite3_close(db_); }
+
+std::unique_ptr<TStudyStore> TStudyStore::Open(const std::string& path, std::string& problem) {
+  problem = FileProblem(path);
+  if (!problem.empty()) return nullptr;
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+  if (code == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    try {
+      problem = Prepare(db, path);
+    } catch (const ESqliteFailure& failure) {
+      problem = OpenFailure(path, failure.Code());
+    }
+  } else {
+    problem = OpenFailure(path, code);
+  }
+  if (problem.empty()) return std::unique_ptr<TStudyStore>(new TStudyStore(db));
+  sqlite3_close(db);
+  return nullptr;
+}
+
+}  // namespace solvane
