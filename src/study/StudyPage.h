@@ -11,6 +11,7 @@
 
 #include "library/ActiveVerse.h"
 #include "library/study/StudyStore.h"
+#include "platform/Dialogs.h"
 
 class QComboBox;
 class QLabel;
@@ -65,6 +66,8 @@ class TStudyPage : public QWidget {
   TStudyStore* store_ = nullptr;
   TStudyListModel* model_;
   std::vector<TStudyRecord> removed_;  // the undo stack, last removed last
+  TFileDialogSetup exportSetup_;
+  TFileDialogSetup importSetup_;
 
   QLabel* LabelStudyFind;
   QLineEdit* EditStudyFind;
