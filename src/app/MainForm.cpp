@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/ProgramName.h"
-#include "library/AppPath.h"
 #include "compare/CompareHint.h"
+#include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
 #include "library/Shelf.h"

@@ -28,12 +28,12 @@ TRgb Mix(TRgb base, TRgb hue, double share) {
 TRgb HighlightHue(THighlightColour colour) {
   static constexpr std::array<TRgb, kHighlightColourCount + 1> kHues = {{
       {0, 0, 0},
-      {255, 214, 0},    // yellow
-      {67, 176, 42},    // green
-      {50, 130, 240},   // blue
-      {240, 80, 150},   // pink
-      {255, 140, 0},    // orange
-      {150, 80, 210},   // violet
+      {255, 214, 0},   // yellow
+      {67, 176, 42},   // green
+      {50, 130, 240},  // blue
+      {240, 80, 150},  // pink
+      {255, 140, 0},   // orange
+      {150, 80, 210},  // violet
   }};
   return kHues[static_cast<size_t>(colour)];
 }

@@ -21,9 +21,9 @@ TBookmarkDialog::TBookmarkDialog(QWidget* parent) : QDialog(parent) {
   LabelBookmarkFolder->setBuddy(EditBookmarkFolder);
   layout->addRow(LabelBookmarkLabel, EditBookmarkLabel);
   layout->addRow(LabelBookmarkFolder, EditBookmarkFolder);
-  ButtonsBookmark = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                               this),
-                          "ButtonsBookmark");
+  ButtonsBookmark =
+      Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+            "ButtonsBookmark");
   layout->addRow(ButtonsBookmark);
   connect(ButtonsBookmark, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(ButtonsBookmark, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -24,8 +24,8 @@ namespace solvane {
 
 namespace {
 
-const char* const kColourNames[kHighlightColourCount + 1] = {"None",  "Yellow", "Green", "Blue",
-                                                             "Pink",  "Orange", "Violet"};
+const char* const kColourNames[kHighlightColourCount + 1] = {"None", "Yellow", "Green", "Blue",
+                                                             "Pink", "Orange", "Violet"};
 
 QString PlaceOf(const TVerseKey& verse) {
   RActiveVerse place{static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter),
@@ -53,6 +53,7 @@ TStudyCommands::TStudyCommands(QMainWindow& window, TSuperRichEdit& page, TPageC
                                QMenu& popup, const std::string& storePath)
     : QObject(&window), window_(window), page_(page), cursor_(cursor), popup_(popup) {
   Marks = new TStudyMarks(page_);
+  Marks->BookmarkLabels = [this](int verse) { return BookmarkLabels(verse); };
   NoteEditor = new TVerseNoteEditor(window_, [this](auto&... note) { KeepNote(note...); });
   bookmarkDialog_ = new TBookmarkDialog(&window_);
   CreateActions(window_);
@@ -74,7 +75,8 @@ void TStudyCommands::CreateActions(QMainWindow& window) {
   connect(NoteCmd, &QAction::triggered, this, Guarded([this] { Note(MarkedVerses()); }));
   for (int colour = 0; colour <= kHighlightColourCount; ++colour) {
     // Ctrl with the colour's place in the menu; None has no shortcut.
-    QKeySequence shortcut = colour == 0 ? QKeySequence() : QKeySequence(Qt::CTRL | (Qt::Key_0 + colour));
+    QKeySequence shortcut =
+        colour == 0 ? QKeySequence() : QKeySequence(Qt::CTRL | (Qt::Key_0 + colour));
     HighlightCmds[colour] =
         NewCommand(window, QString("Highlight%1Cmd").arg(kColourNames[colour]), shortcut);
     connect(HighlightCmds[colour], &QAction::triggered, this, Guarded([this, colour] {
@@ -97,9 +99,8 @@ QMenu* TStudyCommands::NewHighlightMenu(QWidget* parent, const char* name, bool 
       LinkToAction(item, HighlightCmds[colour]);
       continue;
     }
-    connect(item, &QAction::triggered, this, Guarded([this, colour] {
-              Highlight(aimed_, static_cast<THighlightColour>(colour));
-            }));
+    connect(item, &QAction::triggered, this,
+            Guarded([this, colour] { Highlight(aimed_, static_cast<THighlightColour>(colour)); }));
   }
   return menu;
 }
@@ -208,8 +209,7 @@ void TStudyCommands::Bookmark(const std::optional<TVerseRange>& verses) {
   ShowChapter();
 }
 
-void TStudyCommands::Highlight(const std::optional<TVerseRange>& verses,
-                               THighlightColour colour) {
+void TStudyCommands::Highlight(const std::optional<TVerseRange>& verses, THighlightColour colour) {
   if (!store_ || !verses) return;
   store_->SetHighlight(verses->First, verses->Last, colour);
   ShowChapter();
@@ -233,17 +233,30 @@ void TStudyCommands::KeepNote(const TVerseKey& verse, const std::string& rtf,
 }
 
 void TStudyCommands::ShowChapter() {
-  std::vector<TVerseMarks> marks;
+  std::vector<TVerseStudy> marks;
   if (store_ && ActiveVerse.Book != 0)
-    for (TVerseStudy& verse : store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter))
-      marks.push_back({std::move(verse), {}});
+    marks = store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
   Marks->Show(std::move(marks));
+}
+
+// The store lists the bookmarks only with all its entries, which is read
+// when a reader hovers a marker, never as a chapter is shown.
+QString TStudyCommands::BookmarkLabels(int verse) const {
+  QStringList labels;
+  if (!store_) return {};
+  TVerseKey key{ActiveVerse.Book, ActiveVerse.Chapter, verse};
+  RunHandler([&] {
+    for (const TStudyEntry& entry : store_->Entries().Entries)
+      if (entry.Kind == TStudyKind::Bookmark && entry.Verse == key)
+        labels << ToQString(entry.Label);
+  });
+  return labels.join('\n');
 }
 
 void TStudyCommands::ShowHighlightTexts(QMenu& menu) {
   static const char* const kTexts[kHighlightColourCount + 1][2] = {
-      {"&None", "&Без выделения"}, {"&Yellow", "&Жёлтый"},  {"&Green", "&Зелёный"},
-      {"&Blue", "&Синий"},         {"&Pink", "&Розовый"},   {"&Orange", "&Оранжевый"},
+      {"&None", "&Без выделения"}, {"&Yellow", "&Жёлтый"}, {"&Green", "&Зелёный"},
+      {"&Blue", "&Синий"},         {"&Pink", "&Розовый"},  {"&Orange", "&Оранжевый"},
       {"&Violet", "&Фиолетовый"}};
   menu.setTitle(Pick("&Highlight", "&Выделить цветом"));
   for (QAction* item : menu.actions()) {

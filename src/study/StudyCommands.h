@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <memory>
 #include <optional>
@@ -76,6 +77,7 @@ class TStudyCommands : public QObject {
   void Note(const std::optional<TVerseRange>& verses);
   void KeepNote(const TVerseKey& verse, const std::string& rtf, const std::string& plain);
   void ShowChapter();
+  QString BookmarkLabels(int verse) const;
   void ShowHighlightTexts(QMenu& menu);
 
   QMainWindow& window_;

@@ -65,7 +65,7 @@ TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page) {
   page_.OnPaintOver = [this](QPainter& painter) { PaintMarkers(painter); };
 }
 
-void TStudyMarks::Show(std::vector<TVerseMarks> verses) {
+void TStudyMarks::Show(std::vector<TVerseStudy> verses) {
   verses_ = std::move(verses);
   drawnOn_ = page_.document();
   DrawWashes();
@@ -88,10 +88,10 @@ void TStudyMarks::DrawWashes() {
   TRgb text = ToRgb(palette.color(QPalette::Active, QPalette::Text));
   const std::vector<TVerseStart>& starts = page_.VerseStarts;
   QList<QTextEdit::ExtraSelection> selections;
-  for (const TVerseMarks& marks : verses_) {
-    int index = StartOf(marks.Study.Verse);
-    if (index < 0 || marks.Study.Colour == THighlightColour::None) continue;
-    QColor wash = ToQColor(HighlightWash(marks.Study.Colour, base, text));
+  for (const TVerseStudy& marks : verses_) {
+    int index = StartOf(marks.Verse);
+    if (index < 0 || marks.Colour == THighlightColour::None) continue;
+    QColor wash = ToQColor(HighlightWash(marks.Colour, base, text));
     int first = page_.LineIndex(starts[index].Paragraph);
     bool last = index + 1 == static_cast<int>(starts.size());
     int end = page_.ParagraphsEnd(starts[index].Paragraph, last ? -1 : starts[index + 1].Paragraph);
@@ -104,25 +104,26 @@ void TStudyMarks::DrawWashes() {
 // Right after the verse's number, at the height of its top, a little
 // smaller than the figures; two side by side for a note and a bookmark.
 QRect TStudyMarks::MarkerBox(int verse) const {
-  auto marks = std::ranges::find(verses_, verse, [](const TVerseMarks& m) { return m.Study.Verse; });
+  auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   int index = StartOf(verse);
   if (!Current() || marks == verses_.end() || index < 0) return {};
-  int count = int{marks->Study.Noted} + int{marks->Study.Bookmarked};
+  int count = int{marks->Noted} + int{marks->Bookmarked};
   if (count == 0) return {};
   const TVerseStart& start = page_.VerseStarts[index];
   QTextCursor at(page_.document());
-  at.setPosition(page_.LineIndex(start.Paragraph) + (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
+  at.setPosition(page_.LineIndex(start.Paragraph) +
+                 (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
   QRect caret = page_.cursorRect(at);
   int side = std::max(5, caret.height() * 3 / 10);
   return QRect(caret.left() + 1, caret.top() + 1, side * count + count - 1, side);
 }
 
 QString TStudyMarks::MarkerText(int verse) const {
-  auto marks = std::ranges::find(verses_, verse, [](const TVerseMarks& m) { return m.Study.Verse; });
+  auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   if (MarkerBox(verse).isEmpty()) return {};
   QStringList lines;
-  if (marks->Study.Noted) lines << ToQString(marks->Study.NoteFirstLine);
-  if (marks->Study.Bookmarked) lines << ToQString(marks->BookmarkLabel);
+  if (marks->Noted) lines << ToQString(marks->NoteFirstLine);
+  if (marks->Bookmarked && BookmarkLabels) lines << BookmarkLabels(verse);
   return lines.join('\n');
 }
 
@@ -133,15 +134,15 @@ void TStudyMarks::PaintMarkers(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(page_.palette().color(QPalette::Active, QPalette::Highlight));
-  for (const TVerseMarks& marks : verses_) {
-    QRect box = MarkerBox(marks.Study.Verse);
+  for (const TVerseStudy& marks : verses_) {
+    QRect box = MarkerBox(marks.Verse);
     if (box.isEmpty()) continue;
     QRect one(box.topLeft(), QSize(box.height(), box.height()));
-    if (marks.Study.Noted) {
+    if (marks.Noted) {
       painter.drawEllipse(one);
       one.translate(box.height() + 1, 0);
     }
-    if (marks.Study.Bookmarked) {
+    if (marks.Bookmarked) {
       QPainterPath pennant;
       pennant.moveTo(one.topLeft());
       pennant.lineTo(one.topRight());
@@ -154,10 +155,10 @@ void TStudyMarks::PaintMarkers(QPainter& painter) const {
 
 bool TStudyMarks::ShowTip(QEvent* event) const {
   auto* help = static_cast<QHelpEvent*>(event);
-  for (const TVerseMarks& marks : verses_) {
-    QRect box = MarkerBox(marks.Study.Verse).adjusted(-2, -2, 2, 2);
+  for (const TVerseStudy& marks : verses_) {
+    QRect box = MarkerBox(marks.Verse).adjusted(-2, -2, 2, 2);
     if (!box.contains(help->pos())) continue;
-    QToolTip::showText(help->globalPos(), MarkerText(marks.Study.Verse), page_.viewport(), box);
+    QToolTip::showText(help->globalPos(), MarkerText(marks.Verse), page_.viewport(), box);
     return true;
   }
   QToolTip::hideText();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "library/study/StudyTypes.h"
@@ -21,12 +22,6 @@ namespace solvane {
 
 class TSuperRichEdit;
 
-// A verse as the page shows it: what is kept on it and its bookmark's label.
-struct TVerseMarks {
-  TVerseStudy Study;
-  std::string BookmarkLabel;  // UTF-8
-};
-
 class TStudyMarks : public QObject {
   Q_OBJECT
 
@@ -35,12 +30,15 @@ class TStudyMarks : public QObject {
 
   // Draws `verses` over the chapter the page shows, until the page shows
   // another document.
-  void Show(std::vector<TVerseMarks> verses);
+  void Show(std::vector<TVerseStudy> verses);
   // Where the marker of `verse` is on the page's viewport; empty for a verse
   // without one, or a page that no longer shows what Show drew.
   QRect MarkerBox(int verse) const;
   // What hovering the marker of `verse` shows; empty without a marker.
   QString MarkerText(int verse) const;
+  // The labels of the verse's bookmarks, asked only when its marker is
+  // hovered: the chapter's marks need not carry them.
+  std::function<QString(int verse)> BookmarkLabels;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +52,7 @@ class TStudyMarks : public QObject {
   int StartOf(int verse) const;
 
   TSuperRichEdit& page_;
-  std::vector<TVerseMarks> verses_;
+  std::vector<TVerseStudy> verses_;
   QPointer<QTextDocument> drawnOn_;
 };
 

@@ -57,7 +57,8 @@ void TVerseNoteEditor::AddButtons(QToolBar& bar) {
   bullets_ = NewToolButton(&bar, "NoteBullets", "bullets", true);
   for (const TStyleButton& style : styles_) {
     style.first->setFocusPolicy(Qt::TabFocus);
-    connect(style.first, &QToolButton::clicked, this, Guarded([this, style] { StyleClick(style); }));
+    connect(style.first, &QToolButton::clicked, this,
+            Guarded([this, style] { StyleClick(style); }));
   }
   bullets_->setFocusPolicy(Qt::TabFocus);
   connect(bullets_, &QToolButton::clicked, this, Guarded([this] {

@@ -28,8 +28,8 @@ class TVerseNoteEditor : public QDockWidget {
  public:
   // Keeps the note of a verse: its RTF and its plain text, both empty for
   // no note. May throw (EStudyError).
-  using TKeep = std::function<void(const TVerseKey&, const std::string& rtf,
-                                   const std::string& plain)>;
+  using TKeep =
+      std::function<void(const TVerseKey&, const std::string& rtf, const std::string& plain)>;
 
   // On the right of `window`, hidden until a verse is opened.
   TVerseNoteEditor(QMainWindow& window, TKeep keep);

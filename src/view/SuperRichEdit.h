@@ -8,9 +8,9 @@
 #include <QCursor>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QTextCharFormat>
 #include <QTextDocument>
-#include <QString>
 #include <functional>
 #include <map>
 #include <vector>
@@ -79,7 +79,6 @@ class TSuperRichEdit : public TRichEditBase {
   void BiblePageShown();
 
  public:
-
   // Replaces what `layer` draws over the document shown; the other layers
   // stay. What a layer drew on a document the page no longer shows is gone.
   void SetLayer(TPageLayer layer, const QList<ExtraSelection>& selections);

@@ -741,6 +741,84 @@ def zooming_the_pages(desktop, program, folder):
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "Zoom", "125")
 
 
+
+def warm_pixels(box):
+    """How many pixels of a screen box lean to yellow (far more red than
+    blue): the page's black and navy letters and its white or grey
+    background do not."""
+    x, y, width, height = box
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                           "-depth", "8", "txt:-"], capture_output=True, text=True,
+                          timeout=60).stdout
+    warm = 0
+    for line in shot.splitlines()[1:]:
+        red, _green, blue = (int(part) for part in
+                             line.split("(")[1].split(")")[0].split(",")[:3])
+        warm += red - blue > 30
+    return warm
+
+
+def verse_words_box(window, page, offset):
+    """The screen box of the words after `offset` on the first line of a verse."""
+    first = window.character_box(page, offset)
+    last = window.character_box(page, offset + 20)
+    return first[0], first[1] + 1, last[0] + last[2] - first[0], max(first[3] - 2, 1)
+
+
+def open_note_of_verse(window, page):
+    """Ctrl+M on the verse the cursor marks; the note panel's text."""
+    import pyatspi
+
+    window.key("ctrl+m")
+    return window.find(pyatspi.ROLE_TEXT, "Note of the verse")
+
+
+def check_study_back(window, page, module):
+    from window import STEP_TIMEOUT
+
+    wait_for(f"the highlight of verse 1 in {module}",
+             lambda: warm_pixels(verse_words_box(window, page, 4)) > 100, STEP_TIMEOUT)
+    note = open_note_of_verse(window, page)
+    try:
+        wait_for(f"the note of verse 1 in {module}",
+                 lambda: window.text(note) == "Morning light", STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the note reads {window.text(note)!r}") from None
+
+
+def keeping_study_data(desktop, program, folder):
+    """A verse highlighted with Ctrl+1 and a note written in its panel are
+    there at the next start, and in another module at the same verse."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: "In the beginning" in window.text(page),
+             STEP_TIMEOUT)
+    check(warm_pixels(verse_words_box(window, page, 4)) < 20, "verse 1 is shown highlighted at first")
+    window.click_text(page, 6)
+    window.key("ctrl+1")
+    note = open_note_of_verse(window, page)
+    window.click(note)
+    window.type_text("Morning light")
+    wait_for("the typed note", lambda: window.text(note) == "Morning light", STEP_TIMEOUT)
+    close_with_exit_shortcut(window)
+
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page", lambda: "In the beginning" in window.text(page),
+             STEP_TIMEOUT)
+    window.click_text(page, 6)
+    check_study_back(window, page, "King James Version")
+    window.click(window.item(window.open_menu("Bible"), "World English Bible"))
+    wait_for("the World English Bible shown",
+             lambda: "World English Bible" in window.frame.name, STEP_TIMEOUT)
+    window.click_text(page, 6)
+    check_study_back(window, page, "World English Bible")
+    close_with_exit_shortcut(window)
+
 CASES = {
     "ZoomingThePages": zooming_the_pages,
     "EnglishSessionSwitchesToRussian": english_session_switches_to_russian,
@@ -759,6 +837,7 @@ CASES = {
     "StartingWithHostileSettings": starting_with_hostile_settings,
     "OpeningHostileFiles": opening_hostile_files,
     "ChoosingTheDarkTheme": choosing_the_dark_theme,
+    "KeepingStudyData": keeping_study_data,
 }
 
 

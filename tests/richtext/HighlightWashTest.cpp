@@ -1,11 +1,10 @@
-#include "richtext/HighlightWash.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <tuple>
 
 #include "richtext/Contrast.h"
+#include "richtext/HighlightWash.h"
 
 namespace solvane {
 namespace {
