@@ -52,6 +52,8 @@ class TStudyCommands : public QObject {
   // act on the verse there, or on the selection's verses when it holds it.
   void AimAt(QPoint point);
   bool HasStore() const { return store_ != nullptr; }
+  // The one store of the window, for the Study page; nullptr without one.
+  TStudyStore* Store() const { return store_.get(); }
 
   QAction* BookmarkCmd;
   QAction* NoteCmd;
