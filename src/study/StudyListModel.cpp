@@ -62,7 +62,8 @@ QString TStudyListModel::Text(const TStudyRow& row, int column) const {
     case kKind:
       return texts_.Kinds[static_cast<int>(entry.Kind) - 1];
     case kText:
-      if (entry.Kind == TStudyKind::Highlight) return texts_.Colours[static_cast<int>(entry.Colour)];
+      if (entry.Kind == TStudyKind::Highlight)
+        return texts_.Colours[static_cast<int>(entry.Colour)];
       return FirstLine(entry.Kind == TStudyKind::Note ? entry.Plain : entry.Label);
     case kFolder:
       return QString::fromStdString(entry.Folder);

@@ -15,8 +15,8 @@ namespace solvane {
 
 // The words the list shows, in the interface language.
 struct TStudyListTexts {
-  std::array<QString, 5> Headers;  // by column
-  std::array<QString, 3> Kinds;    // bookmark, highlight, note
+  std::array<QString, 5> Headers;                          // by column
+  std::array<QString, 3> Kinds;                            // bookmark, highlight, note
   std::array<QString, kHighlightColourCount + 1> Colours;  // by colour, None first
 };
 

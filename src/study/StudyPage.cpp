@@ -1,6 +1,7 @@
 #include "study/StudyPage.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ void TStudyPage::CreateControls() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 0);
   column->addWidget(NewToolRow());
-  column->addWidget(NewFilterRow());
+  column->addWidget(NewFilterRows());
   ListStudy = Named(new QTreeView(this), "ListStudy");
   ListStudy->setModel(model_);
   // Every row one line high is what lets the view lay out 100,000 rows at once.
@@ -84,46 +85,50 @@ QWidget* TStudyPage::NewToolRow() {
   layout->setContentsMargins(0, 0, 0, 0);
   ButtonStudyDelete = Named(new QPushButton(row), "ButtonStudyDelete");
   ButtonStudyUndo = Named(new QPushButton(row), "ButtonStudyUndo");
+  LabelStudyExport = Named(new QLabel(row), "LabelStudyExport");
   ButtonStudyExportRtf = Named(new QPushButton(row), "ButtonStudyExportRtf");
   ButtonStudyExportJson = Named(new QPushButton(row), "ButtonStudyExportJson");
   ButtonStudyImport = Named(new QPushButton(row), "ButtonStudyImport");
-  for (QPushButton* button : {ButtonStudyDelete, ButtonStudyUndo}) layout->addWidget(button);
-  layout->addSpacing(12);
-  for (QPushButton* button : {ButtonStudyExportRtf, ButtonStudyExportJson, ButtonStudyImport})
-    layout->addWidget(button);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ButtonStudyDelete, ButtonStudyUndo, nullptr, LabelStudyExport, ButtonStudyExportRtf,
+           ButtonStudyExportJson, nullptr, ButtonStudyImport}) {
+    if (control) layout->addWidget(control);
+    else layout->addSpacing(12);
+  }
   layout->addStretch(1);
   return row;
 }
 
-QWidget* TStudyPage::NewFilterRow() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  EditStudyFind = Named(new QLineEdit(row), "EditStudyFind");
+// Two rows, the labels of each column aligned, so the page stays narrow.
+QWidget* TStudyPage::NewFilterRows() {
+  auto* rows = new QWidget(this);
+  auto* grid = new QGridLayout(rows);
+  grid->setContentsMargins(0, 0, 0, 0);
+  EditStudyFind = Named(new QLineEdit(rows), "EditStudyFind");
   EditStudyFind->setClearButtonEnabled(true);
-  ComboBoxStudyFolder = Named(new QComboBox(row), "ComboBoxStudyFolder");
+  ComboBoxStudyFolder = Named(new QComboBox(rows), "ComboBoxStudyFolder");
   ComboBoxStudyFolder->addItem(QString());  // every folder
-  ComboBoxStudyColour = Named(new QComboBox(row), "ComboBoxStudyColour");
+  ComboBoxStudyColour = Named(new QComboBox(rows), "ComboBoxStudyColour");
   ComboBoxStudyColour->addItem(QString());  // every colour
   for (int colour = 1; colour <= kHighlightColourCount; ++colour)
     ComboBoxStudyColour->addItem(Swatch(static_cast<THighlightColour>(colour)), QString());
-  ComboBoxStudyOrder = Named(new QComboBox(row), "ComboBoxStudyOrder");
+  ComboBoxStudyOrder = Named(new QComboBox(rows), "ComboBoxStudyOrder");
   ComboBoxStudyOrder->addItem(QString());  // newest first
   ComboBoxStudyOrder->addItem(QString());  // in Bible order
-  LabelStudyFind = BuddyLabel(row, "LabelStudyFind", EditStudyFind);
-  LabelStudyFolder = BuddyLabel(row, "LabelStudyFolder", ComboBoxStudyFolder);
-  LabelStudyColour = BuddyLabel(row, "LabelStudyColour", ComboBoxStudyColour);
-  LabelStudyOrder = BuddyLabel(row, "LabelStudyOrder", ComboBoxStudyOrder);
-  layout->addWidget(LabelStudyFind);
-  layout->addWidget(EditStudyFind, 1);
-  for (auto [label, box] : {std::pair{LabelStudyFolder, ComboBoxStudyFolder},
-                            {LabelStudyColour, ComboBoxStudyColour},
-                            {LabelStudyOrder, ComboBoxStudyOrder}}) {
-    layout->addSpacing(6);
-    layout->addWidget(label);
-    layout->addWidget(box);
-  }
-  return row;
+  LabelStudyFind = BuddyLabel(rows, "LabelStudyFind", EditStudyFind);
+  LabelStudyFolder = BuddyLabel(rows, "LabelStudyFolder", ComboBoxStudyFolder);
+  LabelStudyColour = BuddyLabel(rows, "LabelStudyColour", ComboBoxStudyColour);
+  LabelStudyOrder = BuddyLabel(rows, "LabelStudyOrder", ComboBoxStudyOrder);
+  grid->addWidget(LabelStudyFind, 0, 0);
+  grid->addWidget(EditStudyFind, 0, 1);
+  grid->addWidget(LabelStudyOrder, 0, 2);
+  grid->addWidget(ComboBoxStudyOrder, 0, 3);
+  grid->addWidget(LabelStudyFolder, 1, 0);
+  grid->addWidget(ComboBoxStudyFolder, 1, 1);
+  grid->addWidget(LabelStudyColour, 1, 2);
+  grid->addWidget(ComboBoxStudyColour, 1, 3);
+  grid->setColumnStretch(1, 1);
+  return rows;
 }
 
 void TStudyPage::HookControls() {
@@ -154,7 +159,7 @@ void TStudyPage::ApplyLanguage() {
   EditStudyFind->setPlaceholderText(
       Pick("Label, folder, note or reference", "Название, папка, заметка или ссылка"));
   AccessibleName(EditStudyFind, "Find in study data", "Найти в пометках");
-  LabelStudyFolder->setText(Pick("F&older:", "&Папка:"));
+  LabelStudyFolder->setText(Pick("F&older:", "Пап&ка:"));
   ComboBoxStudyFolder->setItemText(0, Pick("All folders", "Все папки"));
   AccessibleName(ComboBoxStudyFolder, "Folder", "Папка");
   LabelStudyColour->setText(Pick("&Colour:", "&Цвет:"));
@@ -163,15 +168,26 @@ void TStudyPage::ApplyLanguage() {
                 Pick("Green", "Зелёный"), Pick("Blue", "Синий"), Pick("Pink", "Розовый"),
                 Pick("Orange", "Оранжевый"), Pick("Violet", "Фиолетовый")});
   AccessibleName(ComboBoxStudyColour, "Colour", "Цвет");
-  LabelStudyOrder->setText(Pick("O&rder:", "П&орядок:"));
+  LabelStudyOrder->setText(Pick("&Sort:", "По&рядок:"));
   SetItemTexts(ComboBoxStudyOrder,
                {Pick("Newest first", "Сначала новые"), Pick("Bible order", "По порядку книг")});
   AccessibleName(ComboBoxStudyOrder, "Order", "Порядок");
   Caption(ButtonStudyDelete, "&Delete", "&Удалить");
-  Caption(ButtonStudyUndo, "U&ndo", "&Вернуть");
-  Caption(ButtonStudyExportRtf, "Export &RTF...", "Экспорт в &RTF...");
-  Caption(ButtonStudyExportJson, "Export &JSON...", "Экспорт в &JSON...");
-  Caption(ButtonStudyImport, "&Import JSON...", "&Импорт из JSON...");
+  Caption(ButtonStudyUndo, "&Undo", "&Вернуть");
+  LabelStudyExport->setText(Pick("Export:", "Экспорт:"));
+  Caption(ButtonStudyExportRtf, "&RTF...", "&RTF...");
+  AccessibleName(ButtonStudyExportRtf, "Export as RTF", "Экспорт в RTF");
+  Caption(ButtonStudyExportJson, "&JSON...", "&JSON...");
+  AccessibleName(ButtonStudyExportJson, "Export as JSON", "Экспорт в JSON");
+  Caption(ButtonStudyImport, "&Import...", "&Импорт...");
+  AccessibleName(ButtonStudyImport, "Import JSON", "Импорт из JSON");
+  ButtonStudyExportRtf->setToolTip(
+      Pick("The folder chosen, or all study data, as a document with the verses' text",
+           "Выбранная папка или все пометки: документ с текстом стихов"));
+  ButtonStudyExportJson->setToolTip(Pick("The folder chosen, or all study data, as a JSON file",
+                                         "Выбранная папка или все пометки: файл JSON"));
+  ButtonStudyImport->setToolTip(Pick("Adds the entries of a JSON file that are not kept yet",
+                                     "Добавляет записи файла JSON, которых ещё нет"));
   AccessibleName(ListStudy, "Bookmarks, highlights and notes", "Закладки, выделения и заметки");
   TStudyListTexts texts;
   texts.Headers = {Pick("Reference", "Ссылка"), Pick("Kind", "Вид"), Pick("Text", "Текст"),
@@ -236,8 +252,10 @@ void TStudyPage::OpenCurrent() {
   QModelIndex current = ListStudy->currentIndex();
   if (!current.isValid()) return;
   const TVerseKey& verse = model_->EntryAt(current.row()).Verse;
+  // A verse no place can hold is in no module: its chapter opens.
+  int shown = verse.Verse <= 255 ? verse.Verse : 0;
   emit VerseChosen({static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter),
-                    static_cast<uint8_t>(verse.Verse)});
+                    static_cast<uint8_t>(shown)});
 }
 
 // Removed at once, without a question: Undo brings it back.

@@ -51,7 +51,7 @@ class TStudyPage : public QWidget {
 
  private:
   void CreateControls();
-  QWidget* NewFilterRow();
+  QWidget* NewFilterRows();
   QWidget* NewToolRow();
   void HookControls();
   void ShowFolders(const std::vector<std::string>& folders);
@@ -79,6 +79,7 @@ class TStudyPage : public QWidget {
   QComboBox* ComboBoxStudyOrder;
   QPushButton* ButtonStudyDelete;
   QPushButton* ButtonStudyUndo;
+  QLabel* LabelStudyExport;
   QPushButton* ButtonStudyExportRtf;
   QPushButton* ButtonStudyExportJson;
   QPushButton* ButtonStudyImport;

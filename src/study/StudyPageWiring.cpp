@@ -3,7 +3,6 @@
 // drawn on the Bible page at once; the Edit menu's Undo follows its undo.
 
 #include "app/MainForm.h"
-#include "library/Shelf.h"
 #include "platform/Application.h"
 #include "study/StudyCommands.h"
 #include "study/StudyPage.h"
@@ -19,10 +18,7 @@ void TMainForm::HookStudyPage() {
             GotoActiveVerse();
             RichEditBible->setFocus();
           }));
-  // The chapter shown again brings its marks from the store.
-  connect(StudyPage, &TStudyPage::StoreChanged, this, Guarded([this] {
-            if (Shelf->Count() > 0) RenderInPlace([] {});
-          }));
+  connect(StudyPage, &TStudyPage::StoreChanged, Study, Guarded([this] { Study->ShowChapter(); }));
   connect(StudyPage, &TStudyPage::UndoChanged, this, Guarded([this] { ActionList2Update(); }));
 }
 

@@ -47,12 +47,10 @@ void TStudyPage::Import() {
   importSetup_.FileName = *file;
   TFileBytes bytes;
   if (!ReadFileBytes(FilePath(*file), bytes))
-    throw EStudyError(
-        PickLang("The file cannot be read.", "Файл не удаётся прочитать.").data());
+    throw EStudyError(PickLang("The file cannot be read.", "Файл не удаётся прочитать.").data());
   int added = store_->Merge(StudyFromJson(bytes.View(), QDateTime::currentSecsSinceEpoch()));
   Changed();
-  Dialogs().ShowMessage(
-      this, Pick("Entries added: %1.", "Добавлено записей: %1.").arg(added));
+  Dialogs().ShowMessage(this, Pick("Entries added: %1.", "Добавлено записей: %1.").arg(added));
 }
 
 }  // namespace solvane

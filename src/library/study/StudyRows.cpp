@@ -46,13 +46,14 @@ auto BibleKey(const TStudyEntry& entry) {
 
 }  // namespace
 
+// The verse numbers are written here: an imported entry may name a verse
+// past the 255 a place holds.
 std::u16string StudyReference(const TStudyEntry& entry) {
   const TVerseKey& verse = entry.Verse;
-  std::u16string name =
-      PlaceName({static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter),
-                 static_cast<uint8_t>(verse.Verse)});
-  if (entry.LastVerse > verse.Verse) name += u'-' + DecodeUtf8(std::to_string(entry.LastVerse));
-  return name;
+  std::string numbers = ":" + std::to_string(verse.Verse);
+  if (entry.LastVerse > verse.Verse) numbers += "-" + std::to_string(entry.LastVerse);
+  return PlaceName({static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter), 0}) +
+         DecodeUtf8(numbers);
 }
 
 void TStudyRows::Load(std::vector<TStudyEntry> entries) {

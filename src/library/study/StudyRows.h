@@ -22,8 +22,8 @@ struct TStudyRow {
 
 // What the filter lets through; every part given must hold.
 struct TStudyFilter {
-  std::u16string Text;                // typed, in any case
-  std::optional<std::string> Folder;  // only the bookmarks of this folder
+  std::u16string Text;                               // typed, in any case
+  std::optional<std::string> Folder;                 // only the bookmarks of this folder
   THighlightColour Colour = THighlightColour::None;  // None: any entry; else its highlights
 };
 
