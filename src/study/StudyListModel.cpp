@@ -58,7 +58,7 @@ QString TStudyListModel::Text(const TStudyRow& row, int column) const {
   const TStudyEntry& entry = row.Entry;
   switch (column) {
     case kReference:
-      return ToQString(row.Reference);
+      return ToQString(StudyReference(row.Entry));
     case kKind:
       return texts_.Kinds[static_cast<int>(entry.Kind) - 1];
     case kText:

@@ -77,7 +77,7 @@ class StudyRowsTest : public test::TLibraryTest {
     std::vector<std::string> shown;
     for (int row : rows.Shown(filter, order)) {
       const TStudyRow& r = rows.Row(row);
-      shown.push_back(EncodeUtf8(r.Reference) + " " + "BHN"[static_cast<int>(r.Entry.Kind) - 1]);
+      shown.push_back(EncodeUtf8(StudyReference(r.Entry)) + " " + "BHN"[static_cast<int>(r.Entry.Kind) - 1]);
     }
     return shown;
   }
@@ -128,7 +128,7 @@ TEST_F(StudyRowsTest, TheFilterLetsThroughWhatEveryGivenPartHolds) {
 
 TEST_F(StudyRowsTest, AVersePastWhatAPlaceHoldsIsNamedWithItsNumber) {
   rows.Load({Bookmark(1, {19, 119, 300}, "", "", 1)});
-  EXPECT_EQ(rows.Row(0).Reference, u"Psalms 119:300");
+  EXPECT_EQ(StudyReference(rows.Row(0).Entry), u"Psalms 119:300");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "library/study/StudyRows.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
+#include <unordered_map>
 
 #include "library/History.h"
 #include "library/Utf8.h"
@@ -12,16 +11,29 @@ namespace solvane {
 
 namespace {
 
-std::u16string FoldedText(const TStudyEntry& entry, const std::u16string& reference) {
-  std::u16string text = DecodeUtf8Lenient(entry.Label);
-  // A line break between the parts keeps a typed word from matching across two.
-  for (const std::string* part : {&entry.Folder, &entry.Plain}) {
-    text += u'\n';
-    text += DecodeUtf8Lenient(*part);
+// Most of what a reader types is ASCII: it is folded without decoding.
+void AppendFolded(std::u16string& out, std::string_view utf8) {
+  if (std::ranges::all_of(utf8,
+                          [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    for (char byte : utf8) out += FoldUnit(static_cast<char16_t>(byte));
+    return;
   }
+  for (char16_t unit : DecodeUtf8Lenient(utf8)) out += FoldUnit(unit);
+}
+
+// A line break between the parts keeps a typed word from matching across two.
+std::u16string FoldedText(const TStudyEntry& entry, const std::u16string& reference) {
+  std::u16string text;
+  text.reserve(entry.Label.size() + entry.Folder.size() + entry.Plain.size() + reference.size() +
+               3);
+  AppendFolded(text, entry.Label);
   text += u'\n';
-  text += reference;
-  return FoldCase(text, false);
+  AppendFolded(text, entry.Folder);
+  text += u'\n';
+  AppendFolded(text, entry.Plain);
+  text += u'\n';
+  for (char16_t unit : reference) text += FoldUnit(unit);
+  return text;
 }
 
 bool Passes(const TStudyRow& row, const TStudyFilter& filter, const std::u16string& folded) {
@@ -34,44 +46,85 @@ bool Passes(const TStudyRow& row, const TStudyFilter& filter, const std::u16stri
   return folded.empty() || row.Folded.find(folded) != std::u16string::npos;
 }
 
-// Ties fall to the kind and the id, so that both orders are the same at
-// every load.
-auto NewestKey(const TStudyEntry& entry) {
-  return std::make_tuple(-entry.Changed, -entry.Made, entry.Kind, -entry.Id);
+// A row's place in one order as two numbers compared in turn, sorted beside
+// its index: the entries themselves are too large to be visited at each
+// comparison. Ties fall to the kind and the id, so that an order is the same
+// at every load.
+struct TSortKey {
+  int64_t First;
+  int64_t Second;
+  int Row;
+  auto operator<=>(const TSortKey&) const = default;
+};
+
+int64_t KindAndId(const TStudyEntry& entry) {
+  return static_cast<int64_t>(entry.Kind) << 56 | (entry.Id & ((int64_t{1} << 56) - 1));
 }
 
-auto BibleKey(const TStudyEntry& entry) {
-  return std::make_tuple(entry.Verse, entry.LastVerse, entry.Kind, entry.Id);
+TSortKey NewestKey(const TStudyEntry& entry, int row) {
+  return {-entry.Changed, -KindAndId(entry), row};
+}
+
+TSortKey BibleKey(const TStudyEntry& entry, int row) {
+  const TVerseKey& verse = entry.Verse;
+  int64_t place = (int64_t{verse.Book} << 48) | (int64_t{verse.Chapter} << 32) |
+                  (int64_t{verse.Verse} << 16) | entry.LastVerse;
+  return {place, KindAndId(entry), row};
+}
+
+template <typename Key>
+std::vector<int> Sorted(const std::vector<TStudyRow>& rows, Key key) {
+  std::vector<TSortKey> keys;
+  keys.reserve(rows.size());
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    keys.push_back(key(rows[row].Entry, row));
+  std::ranges::sort(keys);
+  std::vector<int> order;
+  order.reserve(keys.size());
+  for (const TSortKey& sorted : keys) order.push_back(sorted.Row);
+  return order;
 }
 
 }  // namespace
 
+namespace {
+
+std::u16string ChapterName(const TVerseKey& verse) {
+  return PlaceName({static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter), 0});
+}
+
 // The verse numbers are written here: an imported entry may name a verse
 // past the 255 a place holds.
+void AppendVerses(std::u16string& name, const TStudyEntry& entry) {
+  std::string numbers = ":" + std::to_string(entry.Verse.Verse);
+  if (entry.LastVerse > entry.Verse.Verse) numbers += "-" + std::to_string(entry.LastVerse);
+  for (char digit : numbers) name += static_cast<char16_t>(digit);
+}
+
+}  // namespace
+
 std::u16string StudyReference(const TStudyEntry& entry) {
-  const TVerseKey& verse = entry.Verse;
-  std::string numbers = ":" + std::to_string(verse.Verse);
-  if (entry.LastVerse > verse.Verse) numbers += "-" + std::to_string(entry.LastVerse);
-  return PlaceName({static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter), 0}) +
-         DecodeUtf8(numbers);
+  std::u16string name = ChapterName(entry.Verse);
+  AppendVerses(name, entry);
+  return name;
 }
 
 void TStudyRows::Load(std::vector<TStudyEntry> entries) {
   rows_.clear();
   rows_.reserve(entries.size());
+  // Entries crowd on a few chapters: each chapter is named once.
+  std::unordered_map<int, std::u16string> chapters;
+  std::u16string reference;
   for (TStudyEntry& entry : entries) {
-    std::u16string reference = StudyReference(entry);
+    auto [chapter, added] = chapters.try_emplace(entry.Verse.Book << 16 | entry.Verse.Chapter);
+    if (added) chapter->second = ChapterName(entry.Verse);
+    reference = chapter->second;
+    AppendVerses(reference, entry);
     std::u16string folded = FoldedText(entry, reference);
-    rows_.push_back({std::move(entry), std::move(reference), std::move(folded)});
+    rows_.push_back({std::move(entry), std::move(folded)});
   }
-  newest_.resize(rows_.size());
-  std::iota(newest_.begin(), newest_.end(), 0);
-  bible_ = newest_;
-  auto sortBy = [this](std::vector<int>& order, auto key) {
-    std::ranges::sort(order, {}, [this, key](int row) { return key(rows_[row].Entry); });
-  };
-  sortBy(newest_, [](const TStudyEntry& entry) { return NewestKey(entry); });
-  sortBy(bible_, [](const TStudyEntry& entry) { return BibleKey(entry); });
+  newest_ = Sorted(rows_, NewestKey);
+  bible_ = Sorted(rows_, BibleKey);
 }
 
 std::vector<int> TStudyRows::Shown(const TStudyFilter& filter, TStudyOrder order) const {

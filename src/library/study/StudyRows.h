@@ -16,8 +16,9 @@ enum class TStudyOrder : uint8_t { Newest, Bible };
 
 struct TStudyRow {
   TStudyEntry Entry;
-  std::u16string Reference;  // "John 3:16-18" in the current module's titles
-  std::u16string Folded;     // label, folder, note text and reference, lower-cased
+  // Label, folder, note text and reference, lower-cased; the reference is
+  // named again where a row shows, as StudyReference names it.
+  std::u16string Folded;
 };
 
 // What the filter lets through; every part given must hold.
@@ -27,7 +28,7 @@ struct TStudyFilter {
   THighlightColour Colour = THighlightColour::None;  // None: any entry; else its highlights
 };
 
-// The entry's verses in the current module's titles.
+// The entry's verses in the current module's titles: "John 3:16-18".
 std::u16string StudyReference(const TStudyEntry& entry);
 
 class TStudyRows {
