@@ -136,6 +136,8 @@ void TStudyPage::HookControls() {
   connect(EditStudyFind, &QLineEdit::textChanged, this, filter);
   for (QComboBox* box : {ComboBoxStudyFolder, ComboBoxStudyColour, ComboBoxStudyOrder})
     connect(box, &QComboBox::currentIndexChanged, this, filter);
+  // Enter in the find box opens the entry chosen among those it lets through.
+  connect(EditStudyFind, &QLineEdit::returnPressed, this, Guarded([this] { OpenCurrent(); }));
   connect(ListStudy, &QTreeView::clicked, this, Guarded([this] { OpenCurrent(); }));
   connect(ButtonStudyDelete, &QPushButton::clicked, this, Guarded([this] { DeleteCurrent(); }));
   connect(ButtonStudyUndo, &QPushButton::clicked, this, Guarded([this] { Undo(); }));
