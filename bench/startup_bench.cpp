@@ -4,6 +4,8 @@
 // Genesis 1. The shelf's scan reads headers only, so a full shelf must not
 // cost much more than the windows and the chapter themselves. The start-up
 // with an empty Bibles folder, the welcome text, is shown for comparison.
+// With the study store of 100,000 notes opened and asked for Genesis 1 as
+// well, start-up must stay within a tenth of the start-up without it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,12 +18,14 @@
 
 #include "BenchApplication.h"
 #include "RatioReport.h"
+#include "StudyOfYears.h"
 #include "SyntheticModule.h"
 #include "app/MainForm.h"
 #include "app/Windows.h"
 #include "library/Charsets.h"
 #include "library/Library.h"
 #include "library/Shelf.h"
+#include "library/study/StudyStore.h"
 
 namespace {
 
@@ -65,9 +69,14 @@ TStarted ShelfOfThisRun(bool painted) {
 }
 
 // What main does up to the first painted window, and its end without the
-// settings being written.
-TStarted StartUpToFirstPaint() {
+// settings being written; with `studyPath`, the study store opened and
+// asked for the chapter first shown.
+TStarted StartUpToFirstPaint(const std::string& studyPath) {
   LibraryStartup();
+  std::string problem;
+  std::unique_ptr<TStudyStore> study;
+  if (!studyPath.empty()) study = TStudyStore::Open(studyPath, problem);
+  if (study) benchmark::DoNotOptimize(study->Chapter(1, 1).size());
   CreateWindows();
   QEventLoop loop;
   TFirstPaint firstPaint(loop);
@@ -85,11 +94,12 @@ TStarted StartUpToFirstPaint() {
   return started;
 }
 
-void StartUp(benchmark::State& state, const bench::TBenchHome& home) {
+void StartUp(benchmark::State& state, const bench::TBenchHome& home,
+             const std::string& studyPath = {}) {
   UseHome(home);
   TStarted started;
   for (auto _ : state) {
-    started = StartUpToFirstPaint();
+    started = StartUpToFirstPaint(studyPath);
     if (!started.Painted) {
       state.SkipWithError("the main window was not painted in time");
       return;
@@ -121,6 +131,7 @@ void PrepareHomes() {
   EmptyHome();
   OneModuleHome();
   FullHome();
+  bench::TStudyFiles::Get();
   sync();
 }
 
@@ -129,6 +140,11 @@ BENCHMARK(StartUpWithEmptyBibles)->Unit(benchmark::kMillisecond);
 
 void StartUpWithOneModule(benchmark::State& state) { StartUp(state, OneModuleHome()); }
 BENCHMARK(StartUpWithOneModule)->Unit(benchmark::kMillisecond);
+
+void StartUpWithOneModuleAndStudy(benchmark::State& state) {
+  StartUp(state, OneModuleHome(), bench::TStudyFiles::Get().Full());
+}
+BENCHMARK(StartUpWithOneModuleAndStudy)->Unit(benchmark::kMillisecond);
 
 void StartUpWithFullShelf(benchmark::State& state) { StartUp(state, FullHome()); }
 BENCHMARK(StartUpWithFullShelf)->Unit(benchmark::kMillisecond);
@@ -142,6 +158,7 @@ int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     return std::vector<bench::TFigure>{
         bench::TimeRatio(results, "StartUpWithFullShelf", "StartUpWithOneModule", 1.5),
+        bench::TimeRatio(results, "StartUpWithOneModuleAndStudy", "StartUpWithOneModule", 1.1),
         bench::Milliseconds(results, "StartUpWithFullShelf", "start-up with 200 modules"),
         bench::Milliseconds(results, "StartUpWithOneModule", "start-up with one module"),
         bench::Milliseconds(results, "StartUpWithEmptyBibles", "start-up with no module"),

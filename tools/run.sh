@@ -14,6 +14,7 @@ home="$root/build/home"
 
 packages=(
   cmake g++ make pkg-config libicu-dev qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2
+  libsqlite3-dev nlohmann-json3-dev
   libsword-dev sword-text-kjv sword-text-web sword-text-sparv
 )
 bible_packages=(sword-text-kjv sword-text-web sword-text-sparv)

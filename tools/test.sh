@@ -10,6 +10,7 @@ cores="$(nproc)"
 
 packages=(
   cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   qt6-base-dev libqt6svg6 xvfb xauth x11-apps imagemagick xclip
   xdotool at-spi2-core dbus python3-pyatspi desktop-file-utils

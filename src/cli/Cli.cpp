@@ -22,7 +22,9 @@ constexpr const char* kUsage =
     "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | copy FILE BOOK CHAPTER "
     "FIRST LAST | goto FILE REFERENCE | search FILE [--type "
     "any|every|phrase] [--range 0-5] "
-    "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT";
+    "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT | "
+    "study list | study export json|rtf FILE [--folder NAME] [--out PATH] | "
+    "study import JSONFILE; study takes [--db PATH]";
 
 // A command returns its standard output; some leave a line for standard
 // error as well.
@@ -46,6 +48,7 @@ const std::map<std::string, TCommand>& Commands() {
       {"search", CommandSearch},
       {"rtf2text", WithoutStatus<CommandRtfToText>},
       {"rtfcopy", WithoutStatus<CommandRtfCopy>},
+      {"study", WithoutStatus<CommandStudy>},
   };
   return commands;
 }

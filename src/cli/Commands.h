@@ -30,5 +30,8 @@ std::string CommandGoto(const TArguments& args);
 std::string CommandSearch(const TArguments& args, std::string& status);
 std::string CommandRtfToText(const TArguments& args);
 std::string CommandRtfCopy(const TArguments& args);
+// study list | export json | export rtf FILE | import JSONFILE, with --db,
+// --folder (export) and --out (export).
+std::string CommandStudy(const TArguments& args);
 
 }  // namespace solvane::cli

@@ -13,7 +13,8 @@ namespace solvane {
 
 namespace {
 
-using TJson = nlohmann::json;
+// Ordered, so the file reads as written: format and version first.
+using TJson = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "solvane-study";
 
@@ -127,7 +128,7 @@ TStudyRecord ReadEntry(TStudyKind kind, const TEntryReader& reader, int64_t now)
     case TStudyKind::Highlight: {
       entry.LastVerse = reader.Field("lastVerse") ? reader.Number("lastVerse") : entry.Verse.Verse;
       std::optional<THighlightColour> colour = ColourOfKeyword(reader.Text("colour"));
-      if (!colour) reader.Fail("colour is not one of the six colours");
+      if (!colour || *colour == THighlightColour::None) reader.Fail("colour is not one of the six colours");
       entry.Colour = *colour;
       break;
     }

@@ -50,6 +50,11 @@ TStatement& TStatement::Bind(int index, std::string_view text) {
   return *this;
 }
 
+TStatement& TStatement::BindBlob(int index, std::string_view bytes) {
+  sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+  return *this;
+}
+
 TStatement& TStatement::BindId(int index, int64_t id) {
   if (id == 0) {
     sqlite3_bind_null(statement_, index);
@@ -87,6 +92,11 @@ std::string TStatement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)))
               : std::string();
+}
+
+std::string_view TStatement::Blob(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
 TVerseKey TStatement::Verse(int column) const {

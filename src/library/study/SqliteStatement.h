@@ -42,6 +42,7 @@ class TStatement {
   // Parameters count from 1, as in SQLite; each returns the statement for a chain.
   TStatement& Bind(int index, int64_t value);
   TStatement& Bind(int index, std::string_view text);
+  TStatement& BindBlob(int index, std::string_view bytes);
   // An id of 0 binds NULL, so that SQLite gives the row a new id.
   TStatement& BindId(int index, int64_t id);
   // Binds book, chapter and verse to the parameters from `index` on.
@@ -55,6 +56,8 @@ class TStatement {
 
   int64_t Int(int column) const;
   std::string Text(int column) const;
+  // Valid until the next Step or Reset.
+  std::string_view Blob(int column) const;
   // Columns from `column` on as book, chapter and verse.
   TVerseKey Verse(int column) const;
 

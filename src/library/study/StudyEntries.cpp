@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "library/Language.h"
+#include "library/study/ChapterSummary.h"
 #include "library/study/SqliteStatement.h"
 #include "library/study/StudyRecordCheck.h"
 #include "library/study/StudyStore.h"
@@ -194,20 +195,21 @@ TStudyListing TStudyStore::Entries() {
 }
 
 std::optional<TStudyRecord> TStudyStore::Remove(TStudyKind kind, int64_t id) {
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
   std::vector<TStudyRecord> found;
   std::string where = " WHERE id = " + std::to_string(id);
   ReadRecords(db_, kind, where, found);
   if (found.empty()) return std::nullopt;
   ExecuteSql(db_, (std::string("DELETE FROM ") + TableOf(kind) + where).c_str());
-  transaction.Commit();
+  change.Touch(found.front().Entry.Verse);
+  change.Commit();
   return found.front();
 }
 
 void TStudyStore::Restore(const TStudyRecord& record) {
-  TWriteTransaction transaction(db_);
-  Insert(db_, record);
-  transaction.Commit();
+  TStudyChange change(db_);
+  if (Insert(db_, record)) change.Touch(record.Entry.Verse);
+  change.Commit();
 }
 
 std::vector<TStudyRecord> TStudyStore::Records(const std::optional<std::string>& folder) {
@@ -222,16 +224,19 @@ std::vector<TStudyRecord> TStudyStore::Records(const std::optional<std::string>&
 }
 
 int TStudyStore::Merge(const std::vector<TStudyRecord>& records) {
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
   int added = 0;
   for (TStudyRecord record : records) {
     if (!ValidStudyRecord(record))
       throw EStudyError(std::string(PickLang("An entry to add is not a verse of the Bible.",
                                              "Добавляемая запись не относится к стиху Библии.")));
     record.Entry.Id = 0;
-    if (!AlreadyKept(db_, record.Entry) && Insert(db_, record)) ++added;
+    if (!AlreadyKept(db_, record.Entry) && Insert(db_, record)) {
+      change.Touch(record.Entry.Verse);
+      ++added;
+    }
   }
-  transaction.Commit();
+  change.Commit();
   return added;
 }
 

@@ -73,30 +73,50 @@ std::string OpenFailure(const std::string& path, int code) {
   }
 }
 
-bool HoldsOtherTables(sqlite3* db) {
+// What the file holds, read in one transaction: another instance may be
+// making the tables of a new file meanwhile.
+struct TFileState {
+  int Version = 0;
+  bool HasTables = false;
+};
+
+TFileState ReadState(sqlite3* db) {
+  ExecuteSql(db, "BEGIN");
+  TFileState state;
+  state.Version = StudyVersion(db);
   TStatement tables(db, "SELECT count(*) FROM sqlite_master");
   tables.Step();
-  return tables.Int(0) > 0;
+  state.HasTables = tables.Int(0) > 0;
+  ExecuteSql(db, "COMMIT");
+  return state;
 }
 
 // Checks what the file holds and readies it; the reason it cannot serve, or empty.
 std::string Prepare(sqlite3* db, const std::string& path) {
-  int version = StudyVersion(db);
-  if (version > CurrentStudyVersion())
+  TFileState state = ReadState(db);
+  if (state.Version > CurrentStudyVersion())
     return Sentence(path, "was written by a newer version of the program",
                     "записан более новой версией программы");
-  if (version == 0 && HoldsOtherTables(db)) return NotADatabase(path);
+  // Tables without a version are another program's.
+  if (state.Version == 0 && state.HasTables) return NotADatabase(path);
   // FULL: a change reported done is on the disk, not only in the system's cache.
   ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-  MigrateStudy(db);
+  // A file of this version needs no write lock, which another instance may hold.
+  if (state.Version < CurrentStudyVersion()) MigrateStudy(db);
   return {};
 }
 
 }  // namespace
 
-TStudyStore::TStudyStore(sqlite3* db) : db_(db) {}
+TStudyStore::TStudyStore(sqlite3* db)
+    : db_(db),
+      chapterSummary_(std::make_unique<TStatement>(
+          db, "SELECT verses FROM chapter_study WHERE book = ? AND chapter = ?")) {}
 
-TStudyStore::~TStudyStore() { sqlite3_close(db_); }
+TStudyStore::~TStudyStore() {
+  chapterSummary_.reset();  // SQLite closes no connection with a statement left
+  sqlite3_close(db_);
+}
 
 std::unique_ptr<TStudyStore> TStudyStore::Open(const std::string& path, std::string& problem) {
   problem = FileProblem(path);
@@ -109,13 +129,13 @@ std::unique_ptr<TStudyStore> TStudyStore::Open(const std::string& path, std::str
     sqlite3_extended_result_codes(db, 1);
     try {
       problem = Prepare(db, path);
+      if (problem.empty()) return std::unique_ptr<TStudyStore>(new TStudyStore(db));
     } catch (const ESqliteFailure& failure) {
       problem = OpenFailure(path, failure.Code());
     }
   } else {
     problem = OpenFailure(path, code);
   }
-  if (problem.empty()) return std::unique_ptr<TStudyStore>(new TStudyStore(db));
   sqlite3_close(db);
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "library/study/ChapterSummary.h"
 #include "library/study/SqliteStatement.h"
 
 namespace solvane {
@@ -37,11 +38,34 @@ CREATE INDEX highlight_chapter ON highlight (book, chapter);
 CREATE INDEX note_verse ON note (book, chapter, verse);
 )sql";
 
-constexpr std::array<const char*, 2> kMigrations = {kTables, kChapterIndexes};
+// What the Bible page draws over each chapter, written by every change
+// (library/study/ChapterSummary); filled from the tables by its step.
+constexpr const char* kChapterSummaries = R"sql(
+CREATE TABLE chapter_study (
+  book INTEGER NOT NULL, chapter INTEGER NOT NULL, verses BLOB NOT NULL,
+  PRIMARY KEY (book, chapter)) WITHOUT ROWID;
+)sql";
+
+struct TMigration {
+  const char* Sql;
+  void (*Fill)(sqlite3* db);  // what SQL alone cannot do, after it; may be null
+};
+
+constexpr std::array<TMigration, 3> kMigrations = {{
+    {kTables, nullptr},
+    {kChapterIndexes, nullptr},
+    {kChapterSummaries, RefreshAllChapters},
+}};
+
+constexpr std::array<const char*, kMigrations.size()> kMigrationSql = [] {
+  std::array<const char*, kMigrations.size()> sql{};
+  for (size_t step = 0; step < kMigrations.size(); ++step) sql[step] = kMigrations[step].Sql;
+  return sql;
+}();
 
 }  // namespace
 
-std::span<const char* const> StudyMigrations() { return kMigrations; }
+std::span<const char* const> StudyMigrations() { return kMigrationSql; }
 
 int CurrentStudyVersion() { return static_cast<int>(kMigrations.size()); }
 
@@ -56,7 +80,10 @@ void MigrateStudy(sqlite3* db) {
   // Read again under the write lock: another instance may have migrated meanwhile.
   int version = StudyVersion(db);
   if (version >= CurrentStudyVersion()) return;
-  for (int step = version; step < CurrentStudyVersion(); ++step) ExecuteSql(db, kMigrations[step]);
+  for (int step = version; step < CurrentStudyVersion(); ++step) {
+    ExecuteSql(db, kMigrations[step].Sql);
+    if (kMigrations[step].Fill) kMigrations[step].Fill(db);
+  }
   ExecuteSql(db, ("PRAGMA user_version = " + std::to_string(CurrentStudyVersion())).c_str());
   transaction.Commit();
 }

@@ -9,7 +9,8 @@ struct sqlite3;
 
 namespace solvane {
 
-// The SQL that takes a database of version i to version i + 1, at index i.
+// The SQL that takes a database of version i to version i + 1, at index i
+// (a step may fill what it made from code of its own after it).
 std::span<const char* const> StudyMigrations();
 int CurrentStudyVersion();
 

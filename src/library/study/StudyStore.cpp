@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
 
 #include "library/Language.h"
+#include "library/study/ChapterSummary.h"
 #include "library/study/SqliteStatement.h"
 #include "library/study/StudyRecordCheck.h"
 
@@ -20,40 +20,6 @@ void RequireVerse(const TVerseKey& verse) {
   if (!ValidStudyVerse(verse))
     throw EStudyError(std::string(PickLang("That place is not a verse of the Bible.",
                                            "Это место не является стихом Библии.")));
-}
-
-std::string FirstLine(const std::string& plain) { return plain.substr(0, plain.find('\n')); }
-
-void PaintHighlights(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
-  // Oldest first, so the newest covering a verse is the colour it keeps.
-  TStatement highlights(db,
-                        "SELECT first_verse, last_verse, colour FROM highlight "
-                        "WHERE book = ? AND chapter = ? ORDER BY made, id");
-  highlights.Bind(1, book).Bind(2, chapter);
-  while (highlights.Step()) {
-    auto colour = static_cast<THighlightColour>(highlights.Int(2));
-    for (auto verse = highlights.Int(0); verse <= highlights.Int(1); ++verse)
-      verses[static_cast<int>(verse)].Colour = colour;
-  }
-}
-
-void MarkBookmarks(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
-  TStatement bookmarks(db, "SELECT DISTINCT verse FROM bookmark WHERE book = ? AND chapter = ?");
-  bookmarks.Bind(1, book).Bind(2, chapter);
-  while (bookmarks.Step()) verses[static_cast<int>(bookmarks.Int(0))].Bookmarked = true;
-}
-
-void MarkNotes(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
-  // Newest last, so a verse's newest note gives the first line.
-  TStatement notes(db,
-                   "SELECT verse, plain FROM note WHERE book = ? AND chapter = ? "
-                   "ORDER BY verse, made, id");
-  notes.Bind(1, book).Bind(2, chapter);
-  while (notes.Step()) {
-    TVerseStudy& verse = verses[static_cast<int>(notes.Int(0))];
-    verse.Noted = true;
-    verse.NoteFirstLine = FirstLine(notes.Text(1));
-  }
 }
 
 // Takes verses first..last out of every highlight of the chapter: a range
@@ -90,23 +56,19 @@ void ClearHighlights(sqlite3* db, const TVerseKey& first, int last) {
 }  // namespace
 
 std::vector<TVerseStudy> TStudyStore::Chapter(int book, int chapter) {
-  std::map<int, TVerseStudy> verses;
-  PaintHighlights(db_, book, chapter, verses);
-  MarkBookmarks(db_, book, chapter, verses);
-  MarkNotes(db_, book, chapter, verses);
-  std::vector<TVerseStudy> result;
-  result.reserve(verses.size());
-  for (auto& [number, study] : verses) {
-    study.Verse = number;
-    result.push_back(std::move(study));
-  }
-  return result;
+  TStatement& summary = *chapterSummary_;
+  summary.Bind(1, book).Bind(2, chapter);
+  std::optional<std::vector<TVerseStudy>> verses =
+      summary.Step() ? DecodeChapter(summary.Blob(0)) : std::vector<TVerseStudy>();
+  summary.Reset();
+  return verses ? std::move(*verses) : ComputeChapter(db_, book, chapter);
 }
 
 int64_t TStudyStore::AddBookmark(const TVerseKey& verse, const std::string& label,
                                  const std::string& folder) {
   RequireVerse(verse);
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
+  change.Touch(verse);
   TStatement insert(db_,
                     "INSERT INTO bookmark (book, chapter, verse, label, folder, made) "
                     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
@@ -116,7 +78,7 @@ int64_t TStudyStore::AddBookmark(const TVerseKey& verse, const std::string& labe
                 "AND label = ? AND folder = ?");
   id.BindVerse(1, verse).Bind(4, label).Bind(5, folder).Step();
   int64_t result = id.Int(0);
-  transaction.Commit();
+  change.Commit();
   return result;
 }
 
@@ -126,7 +88,8 @@ void TStudyStore::SetHighlight(const TVerseKey& first, int lastVerse, THighlight
   int last = std::max(first.Verse, lastVerse);
   RequireVerse(from);
   RequireVerse({first.Book, first.Chapter, last});
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
+  change.Touch(from);
   ClearHighlights(db_, from, last);
   if (colour != THighlightColour::None) {
     TStatement insert(db_,
@@ -135,13 +98,14 @@ void TStudyStore::SetHighlight(const TVerseKey& first, int lastVerse, THighlight
     insert.BindVerse(1, from).Bind(4, last).Bind(5, static_cast<int64_t>(colour));
     insert.Bind(6, Now()).Run();
   }
-  transaction.Commit();
+  change.Commit();
 }
 
 void TStudyStore::SetNote(const TVerseKey& verse, const std::string& rtf,
                           const std::string& plain) {
   RequireVerse(verse);
-  TWriteTransaction transaction(db_);
+  TStudyChange change(db_);
+  change.Touch(verse);
   std::optional<TVerseNote> note = Note(verse);
   if (rtf.empty() && plain.empty()) {
     if (note) TStatement(db_, "DELETE FROM note WHERE id = ?").Bind(1, note->Id).Run();
@@ -154,7 +118,7 @@ void TStudyStore::SetNote(const TVerseKey& verse, const std::string& rtf,
     TStatement update(db_, "UPDATE note SET rtf = ?, plain = ?, changed = ? WHERE id = ?");
     update.Bind(1, rtf).Bind(2, plain).Bind(3, Now()).Bind(4, note->Id).Run();
   }
-  transaction.Commit();
+  change.Commit();
 }
 
 std::optional<TVerseNote> TStudyStore::Note(const TVerseKey& verse) {

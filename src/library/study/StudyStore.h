@@ -18,6 +18,8 @@ struct sqlite3;
 
 namespace solvane {
 
+class TStatement;
+
 // A failure of the store after it opened (a lock held too long, a full disk),
 // in plain words for the user.
 class EStudyError : public std::runtime_error {
@@ -106,6 +108,7 @@ class TStudyStore {
  private:
   explicit TStudyStore(sqlite3* db);
   sqlite3* db_;
+  std::unique_ptr<TStatement> chapterSummary_;  // prepared once: the page asks at every render
 };
 
 }  // namespace solvane

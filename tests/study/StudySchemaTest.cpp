@@ -1,0 +1,76 @@
+// The database's shape and its steps from every earlier version.
+
+#include <sqlite3.h>
+
+#include "StudyFiles.h"
+#include "library/study/StudySchema.h"
+
+namespace solvane {
+namespace {
+
+using test::OpenStudy;
+using test::QueryFile;
+
+constexpr const char* kObjects =
+    "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name";
+constexpr const char* kCurrentObjects =
+    "bookmark,chapter_study,highlight,highlight_chapter,note,note_verse";
+
+class StudySchemaTest : public test::TStudyFolder {};
+
+TEST_F(StudySchemaTest, AFileMadeNewHasEveryTableAndIndexAtTheCurrentVersionInWal) {
+  ASSERT_TRUE(OpenStudy(Path()));
+  EXPECT_EQ(QueryFile(Path(), kObjects), kCurrentObjects);
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(StudySchemaTest, AnEmptyFileBecomesAStudyDatabase) {
+  folder_.Write("study.sqlite", "");
+  std::unique_ptr<TStudyStore> store = OpenStudy(Path());
+  ASSERT_TRUE(store);
+  store->AddBookmark({1, 1, 1}, "start", "");
+  EXPECT_EQ(QueryFile(Path(), "SELECT label FROM bookmark"), "start");
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
+}
+
+// A database of version 1 as that version left it: its one step, and data.
+TEST_F(StudySchemaTest, AVersionOneFileGainsTheLaterStepsAndKeepsItsEntries) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+  std::string first = std::string(StudyMigrations()[0]) +
+                      "INSERT INTO bookmark (book, chapter, verse, label, folder, made) "
+                      "VALUES (43, 3, 16, 'love', 'gospel', 100);"
+                      "INSERT INTO highlight (book, chapter, first_verse, last_verse, colour, made) "
+                      "VALUES (43, 3, 16, 17, 2, 101);"
+                      "INSERT INTO note (book, chapter, verse, rtf, plain, made, changed) "
+                      "VALUES (43, 3, 16, '{\\rtf1 x}', 'x', 102, 103);"
+                      "PRAGMA user_version = 1;";
+  ASSERT_EQ(sqlite3_exec(db, first.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  std::unique_ptr<TStudyStore> store = OpenStudy(Path());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
+  EXPECT_EQ(QueryFile(Path(), kObjects), kCurrentObjects);
+  // The chapter below is read from the summary the later step filled in.
+  EXPECT_EQ(QueryFile(Path(), "SELECT book || ':' || chapter FROM chapter_study"), "43:3");
+  std::vector<TVerseStudy> chapter = store->Chapter(43, 3);
+  ASSERT_EQ(chapter.size(), 2u);
+  EXPECT_EQ(chapter[0].Verse, 16);
+  EXPECT_TRUE(chapter[0].Bookmarked);
+  EXPECT_TRUE(chapter[0].Noted);
+  EXPECT_EQ(chapter[0].Colour, THighlightColour::Green);
+  EXPECT_EQ(chapter[1].Colour, THighlightColour::Green);
+  EXPECT_EQ(store->Note({43, 3, 16})->Changed, 103);
+}
+
+TEST_F(StudySchemaTest, OpeningAgainRunsNoStepTwice) {
+  OpenStudy(Path())->AddBookmark({1, 1, 1}, "kept", "");
+  ASSERT_TRUE(OpenStudy(Path()));
+  EXPECT_EQ(QueryFile(Path(), "SELECT label FROM bookmark"), "kept");
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
+}
+
+}  // namespace
+}  // namespace solvane
