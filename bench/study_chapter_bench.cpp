@@ -95,6 +95,13 @@ BENCHMARK(WithEmptyStore)->Unit(benchmark::kMillisecond);
 void WithFullStore(benchmark::State& state) { ShowPsalm119(state, true); }
 BENCHMARK(WithFullStore)->Unit(benchmark::kMillisecond);
 
+// The store's part of the full case: the chapter's entries read.
+void ChapterOfFullStore(benchmark::State& state) {
+  TStudyStore& store = Store(true);
+  for (auto _ : state) benchmark::DoNotOptimize(store.Chapter(kPsalms, kLongestChapter));
+}
+BENCHMARK(ChapterOfFullStore)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

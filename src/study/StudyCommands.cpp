@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 
 #include "library/ActiveVerse.h"
 #include "library/History.h"
@@ -14,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FormControls.h"
 #include "platform/QtText.h"
+#include "richtext/HighlightWash.h"
 #include "study/BookmarkDialog.h"
 #include "study/StudyMarks.h"
 #include "study/VerseNoteEditor.h"
@@ -31,6 +33,13 @@ QString PlaceOf(const TVerseKey& verse) {
   RActiveVerse place{static_cast<uint8_t>(verse.Book), static_cast<uint8_t>(verse.Chapter),
                      static_cast<uint8_t>(verse.Verse)};
   return ToQString(PlaceName(place));
+}
+
+// The colour itself beside its name, as the page shows it in either theme.
+QIcon Swatch(THighlightColour colour) {
+  QPixmap swatch(12, 12);
+  swatch.fill(ToQColor(HighlightHue(colour)));
+  return QIcon(swatch);
 }
 
 QAction* NewCommand(QMainWindow& window, const QString& name, const QKeySequence& shortcut) {
@@ -95,6 +104,7 @@ QMenu* TStudyCommands::NewHighlightMenu(QWidget* parent, const char* name, bool 
     if (colour == 0) menu->addSeparator();
     QAction* item = NewItem(*menu, QString("%1%2").arg(name, kColourNames[colour]));
     item->setData(colour);
+    if (colour != 0) item->setIcon(Swatch(static_cast<THighlightColour>(colour)));
     if (!popup) {
       LinkToAction(item, HighlightCmds[colour]);
       continue;

@@ -1,9 +1,13 @@
 #include "study/StudyMarks.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -17,7 +21,15 @@ namespace solvane {
 
 namespace {
 
-int DigitCount(int number) { return static_cast<int>(std::to_string(number).size()); }
+// Where the number the verse's paragraph opens with ends; its start when it
+// shows none.
+int NumberEnd(const QTextDocument& document, const TVerseStart& start) {
+  QTextBlock block = document.findBlockByNumber(start.Paragraph);
+  if (start.Shown < 0) return block.position();
+  QString number = QString::number(start.Shown);
+  int at = static_cast<int>(block.text().indexOf(number));
+  return block.position() + (at < 0 ? 0 : at + static_cast<int>(number.size()));
+}
 
 // The wash behind a stretch of text, and the text's colour in a shade that
 // reads on it where the colour the page shows does not.
@@ -63,16 +75,26 @@ TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page) {
   page_.installEventFilter(this);
   page_.viewport()->installEventFilter(this);
   page_.OnPaintOver = [this](QPainter& painter) { PaintMarkers(painter); };
+  connect(page_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { DrawWashes(); });
+  connect(&page_, &TSuperRichEdit::ShownAgain, this, [this] { DrawWashes(); });
 }
 
 void TStudyMarks::Show(std::vector<TVerseStudy> verses) {
   verses_ = std::move(verses);
-  drawnOn_ = page_.document();
-  DrawWashes();
+  LayWashes();
   page_.viewport()->update();
 }
 
-bool TStudyMarks::Current() const { return drawnOn_ && drawnOn_ == page_.document(); }
+// The washes' layer follows the page shown again at another zoom.
+bool TStudyMarks::Current() const { return page_.LayerIsCurrent(TPageLayer::StudyWash); }
+
+// Only what shows is drawn: a wash or a marker asks the page to lay out its
+// verse, and a chapter is shown long before all of it is laid out.
+std::pair<int, int> TStudyMarks::ShownSpan() const {
+  QRect view = page_.viewport()->rect();
+  return {page_.cursorForPosition(view.topLeft()).position(),
+          page_.cursorForPosition(view.bottomRight()).position()};
+}
 
 int TStudyMarks::StartOf(int verse) const {
   const std::vector<TVerseStart>& starts = page_.VerseStarts;
@@ -80,9 +102,14 @@ int TStudyMarks::StartOf(int verse) const {
   return found == starts.end() ? -1 : static_cast<int>(found - starts.begin());
 }
 
-// Drawn again in the palette of a theme chosen while the page shows.
+// Drawn again as the page scrolls, and in the palette of a theme chosen
+// while it shows.
 void TStudyMarks::DrawWashes() {
-  if (!Current()) return;
+  if (Current()) LayWashes();
+}
+
+void TStudyMarks::LayWashes() {
+  auto [shownFirst, shownEnd] = ShownSpan();
   QPalette palette = page_.palette();
   TRgb base = ToRgb(palette.color(QPalette::Active, QPalette::Base));
   TRgb text = ToRgb(palette.color(QPalette::Active, QPalette::Text));
@@ -95,14 +122,42 @@ void TStudyMarks::DrawWashes() {
     int first = page_.LineIndex(starts[index].Paragraph);
     bool last = index + 1 == static_cast<int>(starts.size());
     int end = page_.ParagraphsEnd(starts[index].Paragraph, last ? -1 : starts[index + 1].Paragraph);
+    if (end < shownFirst || first > shownEnd) continue;
     selections.push_back(Washed(Stretch(page_.document(), first, end), wash, nullptr));
     AddUnreadableRuns(page_.document(), first, end, wash, selections);
   }
   page_.SetLayer(TPageLayer::StudyWash, selections);
 }
 
-// Right after the verse's number, at the height of its top, a little
-// smaller than the figures; two side by side for a note and a bookmark.
+// Centred on the space between the verse's number and its words, a third of
+// a line high so that it is seen at a glance (a little wider than a narrow
+// space); a note's marker above a bookmark's when it has both.
+// Where on its line the number ending at `at` ends, and how wide the space
+// after it is. A line that starts at its left edge is measured with the
+// number's font: the line's cursor, which shapes the whole line for each
+// answer, would cost more than the rest of the drawing.
+std::pair<qreal, int> TStudyMarks::GapAfter(const QTextBlock& block, const QTextLine& line,
+                                            int at) const {
+  bool onLine = at + 1 <= line.textStart() + line.textLength();
+  bool fromLeft = block.textDirection() == Qt::LeftToRight &&
+                  !(block.blockFormat().alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+  if (!fromLeft || line.textStart() != 0 || at == 0) {
+    qreal x = line.cursorToX(at);
+    return {x, onLine ? qRound(line.cursorToX(at + 1) - x) : qRound(line.height() / 3)};
+  }
+  QFont font;
+  for (auto run = block.begin(); !run.atEnd(); ++run)
+    if (run.fragment().contains(block.position() + at - 1))
+      font = run.fragment().charFormat().font();
+  // The verses' numbers share one font: it is measured once per paint.
+  if (!metrics_ || metricsFont_ != font) {
+    metricsFont_ = font;
+    metrics_.emplace(font, page_.viewport());
+  }
+  qreal x = line.x() + metrics_->horizontalAdvance(block.text().left(at));
+  return {x, onLine ? qRound(metrics_->horizontalAdvance(' ')) : qRound(line.height() / 3)};
+}
+
 QRect TStudyMarks::MarkerBox(int verse) const {
   auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   int index = StartOf(verse);
@@ -110,12 +165,19 @@ QRect TStudyMarks::MarkerBox(int verse) const {
   int count = int{marks->Noted} + int{marks->Bookmarked};
   if (count == 0) return {};
   const TVerseStart& start = page_.VerseStarts[index];
-  QTextCursor at(page_.document());
-  at.setPosition(page_.LineIndex(start.Paragraph) +
-                 (start.Shown >= 0 ? DigitCount(start.Shown) : 0));
-  QRect caret = page_.cursorRect(at);
-  int side = std::max(5, caret.height() * 3 / 10);
-  return QRect(caret.left() + 1, caret.top() + 1, side * count + count - 1, side);
+  QTextBlock block = page_.document()->findBlockByNumber(start.Paragraph);
+  int at = NumberEnd(*page_.document(), start) - block.position();
+  QTextLine line = block.layout()->lineForTextPosition(at);
+  if (!line.isValid()) return {};
+  QRectF paragraph = page_.document()->documentLayout()->blockBoundingRect(block);
+  QPoint scrolled(page_.horizontalScrollBar()->value(), page_.verticalScrollBar()->value());
+  auto [x, room] = GapAfter(block, line, at);
+  QRect before = QRectF(paragraph.left() + x, paragraph.top() + line.y(), 1, line.height())
+                     .toAlignedRect()
+                     .translated(-scrolled);
+  int side = std::max(room - 1, before.height() * 3 / 8);
+  int top = before.top() + (before.height() - side * count - (count - 1)) / 2;
+  return QRect(before.left() + (room - side) / 2 + 1, top, side, side * count + count - 1);
 }
 
 QString TStudyMarks::MarkerText(int verse) const {
@@ -134,28 +196,42 @@ void TStudyMarks::PaintMarkers(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(page_.palette().color(QPalette::Active, QPalette::Highlight));
-  for (const TVerseStudy& marks : verses_) {
+  for (const TVerseStudy& marks : ShownVerses()) {
     QRect box = MarkerBox(marks.Verse);
     if (box.isEmpty()) continue;
-    QRect one(box.topLeft(), QSize(box.height(), box.height()));
+    QRect one(box.topLeft(), QSize(box.width(), box.width()));
     if (marks.Noted) {
       painter.drawEllipse(one);
-      one.translate(box.height() + 1, 0);
+      one.translate(0, box.width() + 1);
     }
     if (marks.Bookmarked) {
       QPainterPath pennant;
       pennant.moveTo(one.topLeft());
-      pennant.lineTo(one.topRight());
-      pennant.lineTo(one.left() + one.width() / 2.0, one.bottom() + 1);
+      pennant.lineTo(one.right() + 1, one.top());
+      pennant.lineTo(one.right() + 1, one.bottom() + 1);
+      pennant.lineTo(one.left() + (one.width() + 1) / 2.0, one.bottom() - one.height() / 3.0);
+      pennant.lineTo(one.left(), one.bottom() + 1);
       pennant.closeSubpath();
       painter.drawPath(pennant);
     }
   }
 }
 
+std::vector<TVerseStudy> TStudyMarks::ShownVerses() const {
+  auto [shownFirst, shownEnd] = ShownSpan();
+  std::vector<TVerseStudy> shown;
+  for (const TVerseStudy& marks : verses_) {
+    int index = StartOf(marks.Verse);
+    if (index < 0) continue;
+    int first = page_.LineIndex(page_.VerseStarts[index].Paragraph);
+    if (first >= shownFirst - 1 && first <= shownEnd) shown.push_back(marks);
+  }
+  return shown;
+}
+
 bool TStudyMarks::ShowTip(QEvent* event) const {
   auto* help = static_cast<QHelpEvent*>(event);
-  for (const TVerseStudy& marks : verses_) {
+  for (const TVerseStudy& marks : ShownVerses()) {
     QRect box = MarkerBox(marks.Verse).adjusted(-2, -2, 2, 2);
     if (!box.contains(help->pos())) continue;
     QToolTip::showText(help->globalPos(), MarkerText(marks.Verse), page_.viewport(), box);
@@ -169,6 +245,7 @@ bool TStudyMarks::eventFilter(QObject* watched, QEvent* event) {
   // After the page has shown its own colours in the new palette.
   if (watched == &page_ && event->type() == QEvent::PaletteChange)
     QTimer::singleShot(0, this, [this] { DrawWashes(); });
+  if (watched == page_.viewport() && event->type() == QEvent::Resize) DrawWashes();
   if (watched == page_.viewport() && event->type() == QEvent::ToolTip) return ShowTip(event);
   return QObject::eventFilter(watched, event);
 }

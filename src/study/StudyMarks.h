@@ -6,17 +6,20 @@
 // the library built it; all of it is drawn where the page is shown and
 // follows the zoom and the theme.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "library/study/StudyTypes.h"
 
 class QPainter;
-class QTextDocument;
+class QTextBlock;
+class QTextLine;
 
 namespace solvane {
 
@@ -45,15 +48,20 @@ class TStudyMarks : public QObject {
 
  private:
   bool Current() const;
+  std::pair<int, int> ShownSpan() const;         // the first and last position in view
+  std::vector<TVerseStudy> ShownVerses() const;  // those whose numbers are in view
   void DrawWashes();
+  void LayWashes();
   void PaintMarkers(QPainter& painter) const;
   bool ShowTip(QEvent* event) const;
+  std::pair<qreal, int> GapAfter(const QTextBlock& block, const QTextLine& line, int at) const;
   // The verse's first paragraph on the page; -1 when the page lacks it.
   int StartOf(int verse) const;
 
   TSuperRichEdit& page_;
   std::vector<TVerseStudy> verses_;
-  QPointer<QTextDocument> drawnOn_;
+  mutable QFont metricsFont_;
+  mutable std::optional<QFontMetricsF> metrics_;
 };
 
 }  // namespace solvane

@@ -103,6 +103,8 @@ void TVerseNoteEditor::Open(const TVerseKey& verse, const QString& place, const 
     else edit_->LoadFromStream(rtf);
   }
   edit_->SetModified(false);
+  // Where a reader goes on writing.
+  edit_->moveCursor(QTextCursor::End);
   ShowTitle();
   show();
   raise();
@@ -140,6 +142,9 @@ void TVerseNoteEditor::ApplyLanguage() {
   Hint(styles_[1].first, "Italic", "Курсив");
   Hint(styles_[2].first, "Underline", "Подчеркнутый");
   Hint(bullets_, "Bullets", "Маркеры");
+  // The title bar's buttons are the dock's own.
+  Hint(findChild<QWidget*>("qt_dockwidget_closebutton"), "Close", "Закрыть");
+  Hint(findChild<QWidget*>("qt_dockwidget_floatbutton"), "Float", "Открепить");
 }
 
 }  // namespace solvane

@@ -50,11 +50,14 @@ int TPageCursor::EndPosition(int stop) const {
   return page_.ParagraphsEnd(paragraphs[stop], next);
 }
 
-int TPageCursor::Marked() const { return markedIn_ == page_.document() ? marked_ : -1; }
+// The mark belongs to the document it was drawn on, and follows it through
+// a zoom, which shows the same page again.
+int TPageCursor::Marked() const {
+  return page_.LayerIsCurrent(TPageLayer::CursorMark) ? marked_ : -1;
+}
 
 void TPageCursor::Mark(int stop) {
   int count = static_cast<int>(StopParagraphs().size());
-  markedIn_ = page_.document();
   marked_ = anchor_ = stop >= 0 && stop < count ? stop : -1;
   if (marked_ < 0) {
     page_.SetLayer(TPageLayer::CursorMark, {});

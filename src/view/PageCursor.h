@@ -8,8 +8,6 @@
 // the real caret goes with each move, so that a screen reader hears of it.
 
 #include <QObject>
-#include <QPointer>
-#include <QTextDocument>
 #include <vector>
 
 namespace solvane {
@@ -53,7 +51,6 @@ class TPageCursor : public QObject {
 
   TSuperRichEdit& page_;
   const TCursorStops stops_;
-  QPointer<QTextDocument> markedIn_;  // the document the stops below belong to
   int marked_ = -1;
   int anchor_ = -1;  // where a selection grown with Shift began
 };

@@ -110,6 +110,7 @@ void TSuperRichEdit::ZoomInPlace(double scale) {
     setTextCursor(cursor);
   });
   ScrollParagraphTo(top);
+  emit ShownAgain();
 }
 
 // --- what is drawn over the page ---------------------------------------------
@@ -122,6 +123,11 @@ void TSuperRichEdit::SetLayer(TPageLayer layer, const QList<ExtraSelection>& sel
     drawn.Ranges.push_back(
         {selection.cursor.anchor(), selection.cursor.position(), selection.format});
   ShowLayers();
+}
+
+bool TSuperRichEdit::LayerIsCurrent(TPageLayer layer) const {
+  auto drawn = layers_.find(layer);
+  return drawn != layers_.end() && drawn->second.On == document();
 }
 
 void TSuperRichEdit::ShowLayers() {

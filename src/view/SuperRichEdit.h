@@ -77,11 +77,15 @@ class TSuperRichEdit : public TRichEditBase {
   // ShowBiblePage showed a page, its verse starts set: what is drawn over
   // verses is drawn again.
   void BiblePageShown();
+  // ZoomInPlace showed the same page again at another size.
+  void ShownAgain();
 
  public:
   // Replaces what `layer` draws over the document shown; the other layers
   // stay. What a layer drew on a document the page no longer shows is gone.
   void SetLayer(TPageLayer layer, const QList<ExtraSelection>& selections);
+  // Whether `layer` was drawn on the document shown (even as nothing).
+  bool LayerIsCurrent(TPageLayer layer) const;
 
   // Drawn over the viewport after the text, for marks that are no ranges
   // of text (study markers).

@@ -41,6 +41,8 @@ MODULES = [
 ]
 MENU_ORDER = sorted(name for _, name, _ in MODULES)
 GOTO_ITEM = "Go to Reference..."
+# What the reader keeps on verses, at the end of the Bible menu.
+STUDY_ITEMS = ["Bookmark...", "Highlight", "Note"]
 
 # A placement and a module of an earlier run, English chosen; the panel
 # width is left to its default.
@@ -418,7 +420,7 @@ def english_session_switches_to_russian(desktop, program, folder):
     bible = window.open_menu("Bible")
     items = window.items(bible)
     captions = [window.caption(item) for item in items]
-    expected = MENU_ORDER + [GOTO_ITEM]
+    expected = MENU_ORDER + [GOTO_ITEM] + STUDY_ITEMS
     check(captions == expected, f"the Bible menu reads {captions}, expected {expected}")
     window.click(items[1])
     window.wait_until_checked(items[1])
@@ -766,10 +768,11 @@ def verse_words_box(window, page, offset):
 
 
 def open_note_of_verse(window, page):
-    """Ctrl+M on the verse the cursor marks; the note panel's text."""
+    """Ctrl+M on the verse the cursor marks, in the window active since the
+    click on the page; the note panel's text."""
     import pyatspi
 
-    window.key("ctrl+m")
+    window.key_only("ctrl+m")
     return window.find(pyatspi.ROLE_TEXT, "Note of the verse")
 
 
@@ -799,7 +802,7 @@ def keeping_study_data(desktop, program, folder):
              STEP_TIMEOUT)
     check(warm_pixels(verse_words_box(window, page, 4)) < 20, "verse 1 is shown highlighted at first")
     window.click_text(page, 6)
-    window.key("ctrl+1")
+    window.key_only("ctrl+1")
     note = open_note_of_verse(window, page)
     window.click(note)
     window.type_text("Morning light")

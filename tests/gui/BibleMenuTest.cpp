@@ -32,15 +32,17 @@ class TBibleMenuTest : public TWindowTest {
     return screen / (form.menuBar()->sizeHint().height() + 3);
   }
 
-  // The menu as text: a level per line, "More" or the module names.
+  // The menu as text: a level per line, "More" or the module names; the
+  // items after Go to Reference are the study commands.
   static QStringList Levels(QMenu* menu) {
     QStringList levels;
     while (menu) {
       QStringList items;
       QMenu* next = nullptr;
       for (QAction* item : menu->actions()) {
+        if (item->objectName() == "miBookmark") break;
         items << item->text();
-        if (item->menu()) next = item->menu();
+        if (item->menu() && item->menu()->objectName() == "miMore") next = item->menu();
       }
       levels << items.join(' ');
       menu = next;
@@ -72,7 +74,7 @@ TEST_F(TBibleMenuTest, ALongShelfContinuesInMoreSubmenus) {
   ASSERT_LT(2 * (p + 1), 80) << "the offscreen screen is expected to be short";
   ASSERT_GE(3 * (p + 1), 80);
   // The top level ends with a separator and Go to Reference.
-  QStringList expected{"More " + Names(1, p + 1) + "  &Go to Reference...\tCtrl+L",
+  QStringList expected{"More " + Names(1, p + 1) + "  &Go to Reference...\tCtrl+L ",
                        "More " + Names(p + 2, 2 * p + 2), Names(2 * p + 3, 80)};
   EXPECT_EQ(Levels(&Control<QMenu>("miBibles")), expected);
 }
@@ -82,8 +84,12 @@ TEST_F(TBibleMenuTest, ItemsShowTheAbbreviationAndCarryTheShelfIndex) {
   AddModule("x.txt", "Zed & Co");
   Start();
   QList<QAction*> items = Control<QMenu>("miBibles").actions();
-  ASSERT_EQ(items.size(), 5);  // with a separator and Go to Reference
+  // With a separator and Go to Reference, a separator and the study commands.
+  ASSERT_EQ(items.size(), 9);
   EXPECT_EQ(items[4]->objectName(), "miGoto");
+  EXPECT_EQ(items[6]->objectName(), "miBookmark");
+  EXPECT_EQ(items[7]->objectName(), "miHighlight");
+  EXPECT_EQ(items[8]->objectName(), "miNote");
   EXPECT_EQ(items[0]->statusTip(), "AM001");
   EXPECT_EQ(items[2]->text(), "Zed && Co");
   EXPECT_TRUE(items[2]->statusTip().isEmpty());

@@ -121,7 +121,7 @@ TEST_F(GotoBoxTest, TheToolBarButtonAndTheBibleMenuOpenItWithTheLastReferenceSel
   EXPECT_EQ(Edit().selectedText(), "Mt 3:16");
   Box().close();
   QList<QAction*> items = Control<QMenu>("miBibles").actions();
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_EQ(items.size(), 7);  // the study commands follow
   EXPECT_TRUE(items[1]->isSeparator());
   EXPECT_EQ(items[2]->text(), "&Go to Reference...\tCtrl+L");
   items[2]->trigger();

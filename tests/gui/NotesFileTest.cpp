@@ -365,7 +365,11 @@ TEST_F(NotesFileTest, ASaveOverAReadOnlyFileIsRefused) {
   EXPECT_TRUE(Notes().Modified());
   EXPECT_EQ(Panel(1), "Modified");
   EXPECT_EQ(home.Read("kept.rtf"), "{\\rtf1 kept\\par}");
-  EXPECT_EQ(home.Entries(), (std::set<std::string>{"Bibles", "Titles", "kept.rtf"}));
+  std::set<std::string> entries = home.Entries();
+  // The study store the window opened at start is not the notes' business.
+  std::erase_if(entries,
+                [](const std::string& entry) { return entry.starts_with("study.sqlite"); });
+  EXPECT_EQ(entries, (std::set<std::string>{"Bibles", "Titles", "kept.rtf"}));
 }
 
 // --- Open, the command line, Print -----------------------------------------

@@ -92,6 +92,21 @@ TEST_F(TStudyCommandsTest, TheShortcutsActOnTheVerseTheCursorMarksAndTheVersesSe
   EXPECT_TRUE(Study().NoteEditor->Edit().hasFocus()) << "the note is reached from the page";
 }
 
+TEST_F(TStudyCommandsTest, TheMenuKeyOpensThePopUpOnTheVerseTheCursorMarks) {
+  Open();
+  CursorTo(5);
+  QTest::keyClick(&Bible(), Qt::Key_Menu);
+  auto& menu = Control<QMenu>("PopupMenu");
+  ASSERT_TRUE(menu.isVisible());
+  QTextCursor verse(Bible().document());
+  verse.setPosition(Paragraph(5).position());
+  QRect line = Bible().cursorRect(verse);
+  QPoint corner = Bible().viewport()->mapFromGlobal(menu.pos());
+  EXPECT_NEAR(corner.y(), line.bottom(), 2) << "the menu opens below the verse";
+  Choose(menu, "pmHighlightOrange");
+  EXPECT_EQ(Kept(5).Colour, THighlightColour::Orange);
+}
+
 TEST_F(TStudyCommandsTest, NoTwoCommandsOfTheWindowShareAShortcut) {
   Open();
   QSet<QString> seen;

@@ -3,6 +3,8 @@
 // window closes; the styles of the Notes page; the keyboard goes in and
 // out; a store that fails shows why and keeps the text to keep it later.
 
+#include <sqlite3.h>
+
 #include <QAction>
 #include <QToolButton>
 
@@ -97,6 +99,26 @@ TEST_F(TVerseNoteEditorTest, EmptyingANoteRemovesIt) {
   QTest::keyClick(&editor.Edit(), Qt::Key_Delete);
   editor.close();
   EXPECT_FALSE(Kept(2).Noted);
+}
+
+// Another program holds the study file for longer than the store waits: the
+// keep fails with the store's words, and the text stays to be kept later.
+TEST_F(TVerseNoteEditorTest, ANoteTheStoreCannotKeepIsShownWhyAndKeptWhenItCan) {
+  Open();
+  TVerseNoteEditor& editor = NoteOn(3);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Type(editor, "Held back");
+  EXPECT_FALSE(editor.KeepNow());
+  ASSERT_EQ(dialogs->Messages.size(), 1);
+  EXPECT_TRUE(dialogs->Messages[0].contains("another instance"))
+      << dialogs->Messages[0].toStdString();
+  EXPECT_EQ(editor.Edit().toPlainText(), "Held back");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  editor.close();
+  EXPECT_EQ(Kept(3).NoteFirstLine, "Held back");
 }
 
 }  // namespace
