@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <string>
 #include <vector>

@@ -77,7 +77,8 @@ class StudyRowsTest : public test::TLibraryTest {
     std::vector<std::string> shown;
     for (int row : rows.Shown(filter, order)) {
       const TStudyRow& r = rows.Row(row);
-      shown.push_back(EncodeUtf8(StudyReference(r.Entry)) + " " + "BHN"[static_cast<int>(r.Entry.Kind) - 1]);
+      shown.push_back(EncodeUtf8(StudyReference(r.Entry)) + " " +
+                      "BHN"[static_cast<int>(r.Entry.Kind) - 1]);
     }
     return shown;
   }
