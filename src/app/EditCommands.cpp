@@ -81,6 +81,9 @@ void TMainForm::ActionList2Update() {
   EditUndoCmd->setEnabled(page == kStudyPage ? StudyPage->CanUndo()
                                              : notes && RichEditNotes->CanUndo());
   EditPasteCmd->setEnabled(notes && RichEditNotes->CanPasteAny());
+  // They would act on the Bible page hidden behind the Study page.
+  miSelectAll->setEnabled(page != kStudyPage);
+  FilePrintCmd->setEnabled(page != kStudyPage);
 }
 
 // The enabled states follow every change that can alter them: the page, a

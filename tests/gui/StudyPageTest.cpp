@@ -242,6 +242,18 @@ TEST_F(TStudyPageTest, DeletesUndoInTurnUntilThePageIsLeft) {
   EXPECT_EQ(Kept().size(), 3u) << "the page left, its removals stay";
 }
 
+TEST_F(TStudyPageTest, TheCommandsOfTheTextPagesRestWhileItShows) {
+  OpenPage();
+  for (const char* command : {"EditCopyCmd", "EditCutCmd", "EditPasteCmd", "miSelectAll",
+                              "FilePrintCmd", "SpecialCmd"})
+    EXPECT_FALSE(Control<QAction>(command).isEnabled()) << command;
+  QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(List().hasFocus()) << "the hidden Bible page took the keyboard";
+  ClickTab(kBiblePage);
+  EXPECT_TRUE(Control<QAction>("miSelectAll").isEnabled());
+  EXPECT_TRUE(Control<QAction>("FilePrintCmd").isEnabled());
+}
+
 TEST_F(TStudyPageTest, WhatTheBiblePageKeepsIsListedWhenThePageShows) {
   OpenPage();
   ClickTab(kBiblePage);
