@@ -244,8 +244,8 @@ TEST_F(TStudyPageTest, DeletesUndoInTurnUntilThePageIsLeft) {
 
 TEST_F(TStudyPageTest, TheCommandsOfTheTextPagesRestWhileItShows) {
   OpenPage();
-  for (const char* command : {"EditCopyCmd", "EditCutCmd", "EditPasteCmd", "miSelectAll",
-                              "FilePrintCmd", "SpecialCmd"})
+  for (const char* command :
+       {"EditCopyCmd", "EditCutCmd", "EditPasteCmd", "miSelectAll", "FilePrintCmd", "SpecialCmd"})
     EXPECT_FALSE(Control<QAction>(command).isEnabled()) << command;
   QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_TRUE(List().hasFocus()) << "the hidden Bible page took the keyboard";
