@@ -12,6 +12,7 @@
 
 #include "app/MainForm.h"
 #include "platform/Application.h"
+#include "study/StudyPage.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -42,7 +43,11 @@ class TEditKeys : public QObject {
 
 }  // namespace
 
-void TMainForm::EditUndo() { ActiveRichEdit()->undo(); }
+// The Study page's undo brings back the entry it removed last.
+void TMainForm::EditUndo() {
+  if (PageControl->currentIndex() == kStudyPage) StudyPage->Undo();
+  else ActiveRichEdit()->undo();
+}
 
 // A cut made of its two steps, so that it is the same on every page.
 void TMainForm::EditCut() {
@@ -65,15 +70,20 @@ void TMainForm::miSelectAllClick() {
 // active verse: that is enough for Copy Special, but not worth a Copy.
 void TMainForm::ActionList2Update() {
   int page = PageControl->currentIndex();
-  int length = ActiveRichEdit()->SelLength();
+  // The Study page has no text of its own to copy: the Bible page's is hidden.
+  int length = page == kStudyPage ? 0 : ActiveRichEdit()->SelLength();
   bool copy = length >= (page == kBiblePage ? 2 : 1);
   bool notes = page == kNotesPage;
   EditCopyCmd->setEnabled(copy);
   SpecialCmd->setEnabled(page == kBiblePage && length >= 1);
   EditCutCmd->setEnabled(notes && copy);
   EditDelCmd->setEnabled(notes && copy);
-  EditUndoCmd->setEnabled(notes && RichEditNotes->CanUndo());
+  EditUndoCmd->setEnabled(page == kStudyPage ? StudyPage->CanUndo()
+                                             : notes && RichEditNotes->CanUndo());
   EditPasteCmd->setEnabled(notes && RichEditNotes->CanPasteAny());
+  // They would act on the Bible page hidden behind the Study page.
+  miSelectAll->setEnabled(page != kStudyPage);
+  FilePrintCmd->setEnabled(page != kStudyPage);
 }
 
 // The enabled states follow every change that can alter them: the page, a

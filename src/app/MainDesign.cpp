@@ -18,6 +18,7 @@
 #include "platform/FormControls.h"
 #include "platform/Splitter.h"
 #include "richtext/PageCapacity.h"
+#include "study/StudyPage.h"
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
 #include "view/PlaceHeading.h"
@@ -79,6 +80,8 @@ void TMainForm::CreatePages() {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
   }
+  StudyPage = new TStudyPage(PageControl);
+  PageControl->addTab(StudyPage, QString());
   PlaceHeading = new TPlaceHeading(TabSheetBible);
   TabSheetBible->layout()->addWidget(PlaceHeading);
   StaticTextLoading = Named(new QLabel(TabSheetCompare), "StaticTextLoading");

@@ -70,6 +70,7 @@ void TMainForm::FormCreate() {
   HookPageCursors();
   Study = new TStudyCommands(*this, *RichEditBible, *BibleCursor, *PopupMenu,
                              AppPath() + "study.sqlite");
+  HookStudyPage();
   RichEditSearch->OnMouseDown = Guarded([this] { RichEditSearchMouseDown(); });
   OpenDialog.InitialDir = DocumentsFolder();
   SaveDialog.InitialDir = OpenDialog.InitialDir;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: tool bar, left panel, the four pages, the status bar and
+// The main window: tool bar, left panel, the five pages, the status bar and
 // the menus. The left panel (view/LeftPanel.h) and the notes' format bar
 // (notes/FormatBar.h) own their controls; the window creates and wires
 // them. Its methods live with the subsystem they belong to; this header
@@ -42,13 +42,20 @@ class TPageCursor;
 class TNotesZoom;
 class TZoom;
 class TStudyCommands;
+class TStudyPage;
 class TSuperRichEdit;
 class TTheme;
 class TReadableWidth;
 struct TEntryStart;
 
 // The pages by their index in PageControl.
-enum TPage : int { kBiblePage = 0, kSearchPage = 1, kComparePage = 2, kNotesPage = 3 };
+enum TPage : int {
+  kBiblePage = 0,
+  kSearchPage = 1,
+  kComparePage = 2,
+  kNotesPage = 3,
+  kStudyPage = 4
+};
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -96,6 +103,10 @@ class TMainForm : public QMainWindow {
   // Opens the chapter ActiveVerse names, with the verse marked in the upper
   // part of the page, and records nothing.
   void OpenActiveVerse();
+
+  // The Study page: its entries open their verses, and what it changes in
+  // the store shows on the Bible page.
+  void HookStudyPage();
 
   // Go to a reference: the box, and the place it gives.
   void HookGotoBox();
@@ -277,6 +288,7 @@ class TMainForm : public QMainWindow {
   QWidget* TabSheetSearch;
   QWidget* TabSheetCompare;
   QWidget* TabSheetNotes;
+  TStudyPage* StudyPage;  // the fifth page, a part of its own
   QLabel* StaticTextLoading;
   TPlaceHeading* PlaceHeading;  // above the Bible page's text
 

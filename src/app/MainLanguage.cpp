@@ -22,6 +22,7 @@
 #include "platform/QtText.h"
 #include "search/SearchForm.h"
 #include "study/StudyCommands.h"
+#include "study/StudyPage.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
@@ -102,6 +103,8 @@ void TMainForm::ApplyLanguage() {
   TabCaption(PageControl, 1, "Search", "Поиск");
   TabCaption(PageControl, 2, "Compare", "Сравнение");
   TabCaption(PageControl, 3, "Notes", "Блокнот");
+  TabCaption(PageControl, 4, "Study", "Пометки");
+  StudyPage->ApplyLanguage();
   Caption(StaticTextLoading, "Loading...", "Loading...");
   Hint(ToolButtonNew, "Create", "Создать");
   Hint(ToolButtonOpen, "Open", "Открыть");

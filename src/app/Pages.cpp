@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "notes/FormatBar.h"
 #include "platform/DisplayLines.h"
+#include "study/StudyPage.h"
 #include "view/SuperRichEdit.h"
 
 namespace solvane {
@@ -27,7 +28,8 @@ void TMainForm::ShowPage(int index) {
 // shows.
 void TMainForm::PageControlChange() {
   EnableFormatControls();
-  ActiveRichEdit()->setFocus();
+  if (PageControl->currentIndex() == kStudyPage) StudyPage->setFocus();
+  else ActiveRichEdit()->setFocus();
   RefreshNotesStatus();
   // The page follows the verse chosen since it was built.
   if (PageControl->currentIndex() == kComparePage) ShowCompare(false);

@@ -52,6 +52,11 @@ class TStudyCommands : public QObject {
   // act on the verse there, or on the selection's verses when it holds it.
   void AimAt(QPoint point);
   bool HasStore() const { return store_ != nullptr; }
+  // The one store of the window, for the Study page; nullptr without one.
+  TStudyStore* Store() const { return store_.get(); }
+  // The marks of the chapter shown, from the store: at each page shown, and
+  // after the Study page changed what the store keeps.
+  void ShowChapter();
 
   QAction* BookmarkCmd;
   QAction* NoteCmd;
@@ -76,7 +81,6 @@ class TStudyCommands : public QObject {
   void Highlight(const std::optional<TVerseRange>& verses, THighlightColour colour);
   void Note(const std::optional<TVerseRange>& verses);
   void KeepNote(const TVerseKey& verse, const std::string& rtf, const std::string& plain);
-  void ShowChapter();
   QString BookmarkLabels(int verse) const;
   void ShowHighlightTexts(QMenu& menu);
 

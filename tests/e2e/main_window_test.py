@@ -888,6 +888,31 @@ def keeping_study_data(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def finding_study_data(desktop, program, folder):
+    """Two verses highlighted on the Bible page, the older found again on the
+    Study page by a word of its reference: Enter opens it on the Bible page."""
+    import pyatspi
+
+    window, page = start_on_whole_bible(desktop, program, folder)
+    window.click(window.list_item("Books", "Exodus"))
+    window.click(window.list_item("Chapters", "3"))
+    wait_for_place(window, page, "Exodus 3", " 1 Book 2 chapter 3 verse 1:")
+    window.click_text(page, 6)
+    window.key_only("ctrl+2")
+    window.click(window.list_item("Books", "Genesis"))
+    window.click(window.list_item("Chapters", "1"))
+    wait_for_place(window, page, "Genesis 1", " 1 Book 1 chapter 1 verse 1:")
+    window.click_text(page, 6)
+    window.key_only("ctrl+1")
+    window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Study"))
+    find = window.find(pyatspi.ROLE_TEXT, "Find in study data")
+    window.click(find)
+    window.type_text("exodus 3")
+    window.key_only("Return")
+    wait_for_place(window, page, "Exodus 3", " 1 Book 2 chapter 3 verse 1:")
+    close_with_exit_shortcut(window)
+
+
 CASES = {
     "ZoomingTheNotes": zooming_the_notes,
     "KeepingLinesReadable": keeping_lines_readable,
@@ -909,6 +934,7 @@ CASES = {
     "OpeningHostileFiles": opening_hostile_files,
     "ChoosingTheDarkTheme": choosing_the_dark_theme,
     "KeepingStudyData": keeping_study_data,
+    "FindingStudyData": finding_study_data,
 }
 
 

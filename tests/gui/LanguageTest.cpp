@@ -143,7 +143,8 @@ const TText kHints[] = {
 const TText kTabs[] = {{"0", "Bible", "Библия"},
                        {"1", "Search", "Поиск"},
                        {"2", "Compare", "Сравнение"},
-                       {"3", "Notes", "Блокнот"}};
+                       {"3", "Notes", "Блокнот"},
+                       {"4", "Study", "Пометки"}};
 
 class TLanguageTest : public TWindowTest {
  protected:
@@ -339,6 +340,9 @@ QString AcceleratedText(QObject* control) {
 std::map<std::string, std::vector<QString>> AcceleratorGroups(TMainForm& form) {
   std::map<std::string, std::vector<QString>> groups;
   for (QAction* menu : form.menuBar()->actions()) groups["MainMenu"].push_back(menu->text());
+  // The Study page's buttons and labels answer Alt and a letter beside the menu bar.
+  for (QObject* control : form.findChild<QWidget*>("StudyPage")->findChildren<QObject*>())
+    groups["MainMenu"].push_back(AcceleratedText(control));
   for (QMenu* menu : form.findChildren<QMenu*>())
     for (QAction* item : menu->actions())
       if (!item->isSeparator()) groups[menu->objectName().toStdString()].push_back(item->text());

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ class TextFitTest : public TWindowTest, public ::testing::WithParamInterface<boo
 TEST_P(TextFitTest, EveryCaptionFitsItsControl) {
   TMainForm& form = StartShown();
   if (GetParam()) form.miRussianClick();
+  // A page is laid out only once it shows: each shows before it is measured.
+  auto& pages = Control<QTabWidget>("PageControl");
+  for (int page = pages.count() - 1; page >= 0; --page) form.ShowPage(page);
   // The dialogs are the window's children; each is laid out as it shows.
   const QList<QDialog*> dialogs = form.findChildren<QDialog*>();
   for (QDialog* dialog : dialogs) dialog->show();
