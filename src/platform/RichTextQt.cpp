@@ -137,7 +137,9 @@ QTextBlockFormat BlockFormatOf(const TParagraphView& paragraph, double scale, do
   QTextBlockFormat block;
   block.setAlignment(AlignmentToQt(paragraph.Alignment()));
   if (IsSetUnwrapped(paragraph)) block.setNonBreakableLines(true);
-  if (spaceAfter > 0) block.setBottomMargin(SpaceAfterParagraph(paragraph, scale, spaceAfter));
+  // A blank paragraph parts entries already; space below it too would double the gap.
+  if (spaceAfter > 0 && !paragraph.Text().empty())
+    block.setBottomMargin(SpaceAfterParagraph(paragraph, scale, spaceAfter));
   return block;
 }
 

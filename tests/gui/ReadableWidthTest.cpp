@@ -11,11 +11,15 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "WindowTest.h"
 #include "library/ActiveVerse.h"
 #include "library/pages/BiblePage.h"
+#include "platform/RichTextQt.h"
 #include "richtext/RtfReader.h"
 #include "view/SuperRichEdit.h"
 
@@ -51,7 +55,8 @@ TLines LinesOf(const TSuperRichEdit& page) {
       lines.LongestCharacters = std::max(lines.LongestCharacters, line.textLength());
       double left = box.left() + line.naturalTextRect().left();
       lines.Left = std::min(lines.Left, left);
-      lines.Right = std::min(lines.Right, page.viewport()->width() - (left + line.naturalTextWidth()));
+      lines.Right =
+          std::min(lines.Right, page.viewport()->width() - (left + line.naturalTextWidth()));
     }
   }
   return lines;
@@ -139,6 +144,23 @@ TEST_F(ReadableWidthTest, TheSpaceAfterParagraphsIsOnlyShown) {
   plain.LoadFromStream(page.Document);
   EXPECT_EQ(plain.document()->begin().blockFormat().bottomMargin(), 0);
   EXPECT_EQ(Bible().SaveToStream(), plain.SaveToStream());
+}
+
+// The Search page parts its entries with a blank paragraph: space below it
+// as well would double the gap between two results.
+TEST(ShownSpaceAfterTest, ABlankParagraphHasNoSpaceBelowIt) {
+  std::unique_ptr<QTextDocument> shown(BuildQtDocument(
+      ReadRichText(std::string(R"({\rtf1 John 3:16 loved\par\par John 3:19 loved\par\par end})")),
+      nullptr, nullptr, 1, 0.4));
+  std::vector<std::pair<std::string, bool>> spaced;
+  for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+    spaced.emplace_back(block.text().toStdString(), block.blockFormat().bottomMargin() > 0);
+  std::vector<std::pair<std::string, bool>> expected{{"John 3:16 loved", true},
+                                                     {"", false},
+                                                     {"John 3:19 loved", true},
+                                                     {"", false},
+                                                     {"end", true}};
+  EXPECT_EQ(spaced, expected);
 }
 
 }  // namespace
