@@ -1,12 +1,13 @@
 // The window's placement, the module font, the left panel, the language,
-// the current module, the theme, the zoom of the pages and their readable
-// line length, kept in tools.ini from one run to the next.
+// the current module, the theme, the zoom of the pages, their readable
+// line length and the choice of the Compare page, kept in tools.ini from one run to the next.
 
 #include <QAction>
 #include <algorithm>
 
 #include "app/MainForm.h"
 #include "app/Theme.h"
+#include "compare/ParallelView.h"
 #include "library/AppPath.h"
 #include "library/Font.h"
 #include "library/Language.h"
@@ -59,6 +60,7 @@ void TMainForm::LoadAppSettings() {
   Theme->Load(file, kSection);
   Zoom->ZoomTo(file.ReadInteger(kSection, "Zoom", kZoomNormal));
   ReadableWidth->Load(file, kSection);
+  Parallel->Load(file, kSection);
   SelectBible(fileName);
 }
 
@@ -85,6 +87,7 @@ void TMainForm::SaveAppSettings() {
   Theme->Save(file, kSection);
   file.WriteInteger(kSection, "Zoom", Zoom->Percent());
   ReadableWidth->Save(file, kSection);
+  Parallel->Save(file, kSection);
   file.Save();
 }
 

@@ -1,7 +1,11 @@
 // Copy Special: the verses the selection of the Bible page touches, with
-// their reference, as rich text on the clipboard.
+// their reference, as rich text on the clipboard; on the parallel view its
+// own rows.
+
+#include <QTabWidget>
 
 #include "app/MainForm.h"
+#include "compare/ParallelView.h"
 #include "library/ActiveVerse.h"
 #include "library/pages/CopyPage.h"
 #include "platform/RtfClipboard.h"
@@ -9,7 +13,11 @@
 
 namespace solvane {
 
-void TMainForm::SpecialCmdExecute() { CopyVerses(); }
+void TMainForm::SpecialCmdExecute() {
+  if (PageControl->currentIndex() == kComparePage && Parallel->WholeChapter())
+    return Parallel->CopyVerses();
+  CopyVerses();
+}
 
 namespace {
 

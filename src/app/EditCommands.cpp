@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "compare/ParallelView.h"
 #include "platform/Application.h"
 #include "study/StudyPage.h"
 #include "view/SuperRichEdit.h"

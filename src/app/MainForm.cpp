@@ -12,6 +12,7 @@
 
 #include "app/ProgramName.h"
 #include "compare/CompareHint.h"
+#include "compare/ParallelView.h"
 #include "library/AppPath.h"
 #include "library/Charsets.h"
 #include "library/ModuleChange.h"
@@ -59,7 +60,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
   CreateRichEdits();
-  Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare});
+  Parallel = new TParallelView(*RichEditCompare);
+  Zoom->Attach({RichEditBible, RichEditSearch, RichEditCompare, &Parallel->Page()});
   NotesZoom = new TNotesZoom(*RichEditNotes);
   HookNotesZoom();
   ReadableWidth->Attach({RichEditBible, RichEditSearch, RichEditCompare});
@@ -68,6 +70,7 @@ void TMainForm::FormCreate() {
   // Notes formatting: the format bar and the notes' own events.
   HookNotesFormat();
   HookPageCursors();
+  HookParallelView();
   Study = new TStudyCommands(*this, *RichEditBible, *BibleCursor, *PopupMenu,
                              AppPath() + "study.sqlite");
   HookStudyPage();
@@ -173,7 +176,7 @@ TSuperRichEdit* TMainForm::ActiveRichEdit() const {
     case kSearchPage:
       return RichEditSearch;
     case kComparePage:
-      return RichEditCompare;
+      return Parallel->WholeChapter() ? &Parallel->Page() : RichEditCompare;
     case kNotesPage:
       return RichEditNotes;
     default:

@@ -33,6 +33,7 @@ class TFormBibleOptions;
 class TFormatBar;
 class TGotoBox;
 class TCompareHint;
+class TParallelView;
 class TLeftPanel;
 class TNavigationHistory;
 class TPlaceHeading;
@@ -120,6 +121,8 @@ class TMainForm : public QMainWindow {
   void miCompareClick();
   void ShowCompare(bool ask);
   void RenderCompare();
+  // The parallel view of the Compare page: its verse is the active verse.
+  void HookParallelView();
 
   // Bible Options: the dialog, then the module shown again.
   void ToolButtonOptionsClick();
@@ -279,6 +282,8 @@ class TMainForm : public QMainWindow {
   // Readable line length of the reading pages: a Tools item.
   TReadableWidth* ReadableWidth;
   TCompareHint* CompareHint;
+  // The whole chapter side by side on the Compare page.
+  TParallelView* Parallel;
   // Bookmarks, highlights and notes on the verses of the Bible page.
   TStudyCommands* Study = nullptr;
 

@@ -14,6 +14,7 @@
 #include "app/Theme.h"
 #include "compare/CompareForm.h"
 #include "compare/CompareHint.h"
+#include "compare/ParallelView.h"
 #include "library/Language.h"
 #include "notes/FormatBar.h"
 #include "options/BibleOptionsForm.h"
@@ -124,6 +125,7 @@ void TMainForm::ApplyLanguage() {
   Zoom->ApplyLanguage();
   ReadableWidth->ApplyLanguage();
   CompareHint->ApplyLanguage();
+  Parallel->ApplyLanguage();
   Study->ApplyLanguage();
   // The Help items' hints are in English in either language; three of them
   // name the pages they open.

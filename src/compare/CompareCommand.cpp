@@ -8,6 +8,7 @@
 #include "app/Windows.h"
 #include "compare/CompareForm.h"
 #include "compare/CompareHint.h"
+#include "compare/ParallelView.h"
 #include "library/ActiveVerse.h"
 #include "library/Shelf.h"
 #include "library/pages/ComparePage.h"
@@ -24,6 +25,7 @@ void TMainForm::ShowCompare(bool ask) {
   if (!CompareModulesLoaded()) LoadCompareModulesShowingLabel();
   RenderCompare();
   CompareHint->Update();
+  Parallel->Show();
 }
 
 // The loads hold the event loop: the label is painted before they start,

@@ -92,6 +92,8 @@ QString Count(double amount) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(amount));
 }
 
+}  // namespace
+
 QString DescribeExcess(const TPageExcess& excess) {
   auto amount = static_cast<double>(excess.Amount);
   auto limit = static_cast<double>(excess.Limit);
@@ -117,6 +119,8 @@ QString DescribeExcess(const TPageExcess& excess) {
   return QString("it is as long as %1 lines of 12-point text, and a page holds at most %2")
       .arg(Count(amount / kPixelsPerLine), Count(limit / kPixelsPerLine));
 }
+
+namespace {
 
 // Laid out in pages of its own, a document's layout ends however tall it
 // is; the control's own layout of it would not, past 2^23 pixels.
@@ -212,12 +216,28 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
   ShowDocument(bytes, zoom_);
   loaded_ = bytes;
+  build_ = nullptr;
+}
+
+void TRichEditBase::ShowBuiltDocument(TDocumentBuild build) {
+  ShowBuilt(build, zoom_);
+  build_ = std::move(build);
+  loaded_.clear();
 }
 
 void TRichEditBase::SetZoom(double scale) {
   // A page emptied since (a load refused, a clear) has nothing to show again.
-  if (!loaded_.empty() && !document()->isEmpty()) ShowDocument(loaded_, scale);
+  if (build_ && !document()->isEmpty()) ShowBuilt(build_, scale);
+  else if (!loaded_.empty() && !document()->isEmpty()) ShowDocument(loaded_, scale);
   zoom_ = scale;
+}
+
+void TRichEditBase::ShowBuilt(const TDocumentBuild& build, double scale) {
+  TShownColours page = ShownColours();
+  std::unique_ptr<QTextDocument> fresh(build(page, scale, document()->defaultFont()));
+  shownOn_ = page;
+  fresh->setParent(this);
+  ReplaceDocument(fresh.release());
 }
 
 void TRichEditBase::SetViewScale(double scale) {

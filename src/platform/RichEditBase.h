@@ -17,6 +17,7 @@
 #include "platform/RichTextQt.h"
 #include "platform/ScaledMetrics.h"
 #include "richtext/CharStyle.h"
+#include "richtext/PageCapacity.h"
 #include "richtext/RichDocument.h"
 
 class QPrinter;
@@ -38,6 +39,9 @@ class ETooLargeToShow : public ERichEditError {
     return ETooLargeToShow(QString("%1 cannot be shown: %2.").arg(subject, what()).toStdString());
   }
 };
+
+// Why a page cannot show what `excess` says does not fit, for ETooLargeToShow.
+QString DescribeExcess(const TPageExcess& excess);
 
 enum class TParaNumbering { None, Bullet };
 
@@ -74,6 +78,14 @@ class TRichEditBase : public QTextEdit {
   // was, when the document would not fit a page at that size.
   void SetViewScale(double scale);
   double ViewScale() const;
+  // Makes the document shown of parts the view lays out itself (a table of
+  // cells that are documents of their own): `build` makes it for the
+  // page's colours at a zoom, in the page's default font, and raises
+  // ETooLargeToShow, leaving the content as it was, for one that does not
+  // fit a page. Each later zoom builds it again; a load ends it.
+  using TDocumentBuild =
+      std::function<QTextDocument*(const TShownColours& page, double scale, const QFont& font)>;
+  void ShowBuiltDocument(TDocumentBuild build);
   // Throws "Failed to Load Stream", or ETooLargeToShow naming the file.
   void LoadFromFile(const QString& path);
   // Throws "Failed to Save Stream", or "Unable to write to <path>: <reason>"
@@ -189,6 +201,7 @@ class TRichEditBase : public QTextEdit {
   QTextCursor SelectionStart(int offset) const;
   void ReplaceDocument(QTextDocument* document);
   void ShowDocument(std::string_view bytes, double scale);
+  void ShowBuilt(const TDocumentBuild& build, double scale);
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();
   void ApplyFormattingRect();
@@ -206,15 +219,16 @@ class TRichEditBase : public QTextEdit {
   int maxLength_;
   std::unique_ptr<TScaledMetrics> viewScale_;  // none: the view at the document's sizes
   double zoom_ = 1;
-  std::string loaded_;  // what LoadFromStream showed last, shown again at another zoom
+  std::string loaded_;    // what LoadFromStream showed last, shown again at another zoom
+  TDocumentBuild build_;  // what ShowBuiltDocument showed last, instead
   bool hideSelection_ = true;
   std::optional<QMargins> formattingMargins_;  // none: the whole client area
   TColumnWidth textColumn_;
   int columnWidth_ = 0;  // of the document shown; 0: the whole width
   double spaceAfter_ = 0;
-  QPoint lastSelection_;  // anchor and position last reported
+  QPoint lastSelection_;    // anchor and position last reported
   int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
-  TShownColours shownOn_;  // the page colours the document is shown in
+  TShownColours shownOn_;   // the page colours the document is shown in
 };
 
 }  // namespace solvane

@@ -153,17 +153,13 @@ std::u16string FragmentText(const QString& text) {
 
 }  // namespace
 
-QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
-                               const TShownColours* page, double scale, double spaceAfter) {
+void InsertQtText(QTextCursor& cursor, const TRichDocument& model, const TShownColours* page,
+                  double scale, double spaceAfter) {
   // Each distinct format is made in Qt's terms once, not once for each run.
   std::vector<QTextCharFormat> formats;
   formats.reserve(model.Formats().size());
   for (const TCharFormat& format : model.Formats())
     formats.push_back(CharFormatToQt(format, page, scale));
-  auto* document = new QTextDocument(parent);
-  document->setUndoRedoEnabled(false);  // loading is not an edit to undo
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
   QTextList* list = nullptr;
   for (size_t i = 0; i < model.ParagraphCount(); ++i) {
     TParagraphView paragraph = model.Paragraph(i);
@@ -184,6 +180,15 @@ QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
       cursor.insertText(QString::fromUtf16(piece.Text.data(), size), formats[piece.FormatIndex]);
     }
   }
+}
+
+QTextDocument* BuildQtDocument(const TRichDocument& model, QObject* parent,
+                               const TShownColours* page, double scale, double spaceAfter) {
+  auto* document = new QTextDocument(parent);
+  document->setUndoRedoEnabled(false);  // loading is not an edit to undo
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  InsertQtText(cursor, model, page, scale, spaceAfter);
   cursor.endEditBlock();
   document->setUndoRedoEnabled(true);
   document->setModified(false);

@@ -65,6 +65,12 @@ bool IsSetUnwrapped(const TParagraphView& paragraph);
 // size of its paragraph mark below it (richtext/PageCapacity.h).
 double SpaceAfterParagraph(const TParagraphView& paragraph, double scale, double share);
 
+// The model's paragraphs written at `cursor`, the first into the paragraph
+// the cursor stands in (its formats replaced), in the terms of
+// BuildQtDocument; the cursor ends after the last.
+void InsertQtText(QTextCursor& cursor, const TRichDocument& model, const TShownColours* page,
+                  double scale, double spaceAfter);
+
 // A fresh document holding the model, built in one edit block, with its
 // colours shown as they read on `page` (as written when there is none), its
 // sizes times `scale` and `spaceAfter` (SpaceAfterParagraph) below each

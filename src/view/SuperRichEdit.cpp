@@ -153,6 +153,10 @@ void TSuperRichEdit::ShowLayers() {
 }
 
 void TSuperRichEdit::paintEvent(QPaintEvent* event) {
+  if (OnPaintUnder) {
+    QPainter under(viewport());
+    OnPaintUnder(under);
+  }
   TRichEditBase::paintEvent(event);
   if (!OnPaintOver) return;
   QPainter painter(viewport());

@@ -90,6 +90,10 @@ class TSuperRichEdit : public TRichEditBase {
   // Drawn over the viewport after the text, for marks that are no ranges
   // of text (study markers).
   std::function<void(QPainter& painter)> OnPaintOver;
+  // Drawn on the viewport before the text, for washes that no range of text
+  // gives: Qt washes only the text of a range in a table's cells, never the
+  // cells to their edges.
+  std::function<void(QPainter& painter)> OnPaintUnder;
 
   // A fifth down the view: a verse jumped to reads in the upper part of the
   // page, with the lines before it for context.

@@ -1,13 +1,15 @@
 // The keyboard's cursors as the window wires them: the verse the Bible
 // page's cursor reaches becomes the active verse, and the result chosen on
-// the Search page opens as a press on its reference does. The mark of the
-// Bible page follows the active verse wherever it changes.
+// the Search page opens as a press on its reference does. The marks of the
+// Bible page and of the parallel view follow the active verse wherever it
+// changes.
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "app/MainForm.h"
+#include "compare/ParallelView.h"
 #include "library/ActiveVerse.h"
 #include "platform/Application.h"
 #include "view/PageCursor.h"
@@ -18,6 +20,7 @@ namespace solvane {
 void TMainForm::HookPageCursors() {
   connect(BibleCursor, &TPageCursor::Moved, this, Guarded([this](int stop) {
             ActiveVerse.Verse = static_cast<uint8_t>(RichEditBible->VerseStarts[stop].Verse);
+            Parallel->Follow();
           }));
   connect(SearchCursor, &TPageCursor::Chosen, this,
           Guarded([this](int stop) { JumpToEntry(RichEditSearch->EntryStarts[stop]); }));
@@ -32,10 +35,11 @@ void TMainForm::ShowActiveVerse() {
   int atCaret = BibleCursor->StopHolding(start);
   if (atCaret >= 0 && verses[atCaret].Verse == ActiveVerse.Verse) {
     BibleCursor->Mark(atCaret);
-    return;
+  } else {
+    auto found = std::ranges::find(verses, int{ActiveVerse.Verse}, &TVerseStart::Verse);
+    BibleCursor->Mark(found == verses.end() ? -1 : static_cast<int>(found - verses.begin()));
   }
-  auto found = std::ranges::find(verses, int{ActiveVerse.Verse}, &TVerseStart::Verse);
-  BibleCursor->Mark(found == verses.end() ? -1 : static_cast<int>(found - verses.begin()));
+  Parallel->Follow();
 }
 
 }  // namespace solvane

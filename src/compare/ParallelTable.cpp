@@ -1,0 +1,131 @@
+#include "compare/ParallelTable.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <memory>
+#include <vector>
+
+#include "library/Shelf.h"
+#include "platform/PageHeight.h"
+#include "platform/QtText.h"
+#include "platform/RichEditBase.h"
+#include "richtext/PageCapacity.h"
+#include "richtext/RichText.h"
+
+namespace solvane {
+
+namespace {
+
+// Space around a cell's text, in pixels at the page's own size: the
+// columns' texts do not run into each other.
+constexpr double kCellPadding = 4;
+
+// Headings in navy, as the names stand on the Compare page.
+const QColor kHeadingColour(0, 0, 128);
+
+using TCellModels = std::vector<std::vector<TRichDocument>>;  // rows, then columns
+
+TCellModels ReadCells(const TParallelPage& page) {
+  TCellModels rows;
+  rows.reserve(page.Rows.size());
+  for (const TParallelRow& row : page.Rows) {
+    std::vector<TRichDocument>& cells = rows.emplace_back();
+    cells.reserve(row.Cells.size());
+    for (const TMemoryStream& cell : row.Cells) cells.push_back(ReadRichText(cell));
+  }
+  return rows;
+}
+
+// The cells measured as one page: their paragraphs, changes of format and
+// lengths stand as they would in one document. Side by side, a column is
+// as many times narrower than the page as there are columns, so its text
+// is at most that many times as tall as on the page; the table is no
+// taller than all its columns one under the other.
+void RefuseUnlessFits(const TCellModels& rows, size_t columns, double scale, const QFont& font) {
+  std::vector<TParagraph> all;
+  for (const std::vector<TRichDocument>& cells : rows)
+    for (const TRichDocument& cell : cells) {
+      std::vector<TParagraph> paragraphs = cell.ParagraphValues();
+      all.insert(all.end(), paragraphs.begin(), paragraphs.end());
+    }
+  TRichDocument merged(all);
+  TPageFit fit = MeasurePageFit(merged, {}, scale);
+  if (fit.Excess) throw ETooLargeToShow(DescribeExcess(*fit.Excess).toStdString());
+  uint64_t limit = TPageCapacity{}.Height;
+  auto height =
+      static_cast<uint64_t>(MostPageHeight(merged, font) * scale * static_cast<double>(columns));
+  if (height > limit)
+    throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
+}
+
+QTextTableFormat TableFormat(size_t columns, double scale) {
+  QTextTableFormat format;
+  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  QList<QTextLength> widths;
+  for (size_t column = 0; column < columns; ++column)
+    widths << QTextLength(QTextLength::PercentageLength, 100.0 / static_cast<double>(columns));
+  format.setColumnWidthConstraints(widths);
+  format.setCellPadding(kCellPadding * scale);
+  format.setCellSpacing(0);
+  format.setBorder(0);
+  format.setHeaderRowCount(1);
+  return format;
+}
+
+// The paragraphs of a right-to-left module's cell are laid out from the
+// right, as its Bible page reads.
+void ReadRightToLeft(const QTextTableCell& cell) {
+  QTextCursor range = cell.firstCursorPosition();
+  range.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  QTextBlockFormat format;
+  format.setLayoutDirection(Qt::RightToLeft);
+  range.mergeBlockFormat(format);
+}
+
+void WriteHeading(const QTextTableCell& cell, const TParallelColumn& column,
+                  const TShownColours& colours, double scale) {
+  QTextCharFormat format;
+  format.setFontFamilies({QString::fromStdString(DefaultBibleFont.Name)});
+  format.setFontPointSize(DefaultBibleFont.Size * scale);
+  format.setFontWeight(QFont::Bold);
+  SetWrittenColour(format, kHeadingColour, colours);
+  cell.firstCursorPosition().insertText(ToQString(column.Name), format);
+  if (column.RightToLeft) ReadRightToLeft(cell);
+}
+
+}  // namespace
+
+QTextDocument* BuildParallelTable(const TParallelPage& page, const TShownColours& colours,
+                                  double scale, const QFont& font) {
+  TCellModels rows = ReadCells(page);
+  size_t columns = page.Columns.size();
+  RefuseUnlessFits(rows, columns, scale, font);
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(font);
+  document->setUndoRedoEnabled(false);  // a page shown is not an edit to undo
+  QTextCursor cursor(document.get());
+  cursor.beginEditBlock();
+  QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()) + 1,
+                                         static_cast<int>(columns), TableFormat(columns, scale));
+  for (size_t column = 0; column < columns; ++column)
+    WriteHeading(table->cellAt(0, static_cast<int>(column)), page.Columns[column], colours, scale);
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t column = 0; column < columns; ++column) {
+      QTextTableCell cell = table->cellAt(static_cast<int>(row) + 1, static_cast<int>(column));
+      QTextCursor at = cell.firstCursorPosition();
+      InsertQtText(at, rows[row][column], &colours, scale, 0);
+      if (page.Columns[column].RightToLeft) ReadRightToLeft(cell);
+    }
+  cursor.endEditBlock();
+  document->setModified(false);
+  return document.release();
+}
+
+QTextTable* ParallelTableOf(const QTextDocument& document) {
+  QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+  return frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.first());
+}
+
+}  // namespace solvane
