@@ -20,6 +20,7 @@
 #include "library/pages/BookList.h"
 #include "library/pages/ComparePage.h"
 #include "library/pages/CopyPage.h"
+#include "library/pages/ParallelPage.h"
 #include "library/search/SearchPage.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
@@ -195,6 +196,14 @@ std::string CommandCompare(const TArguments& args) {
   MakeNamedModuleCurrent(args[0]);
   LoadCompareModules();
   return BuildComparePage(place);
+}
+
+std::string CommandParallel(const TArguments& args) {
+  ExpectArguments(args, 3);
+  int book = DecimalArgument(args[1], 1, kBookCount);
+  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
+  MakeNamedModuleCurrent(args[0]);
+  return BuildParallelPage(book, chapter).Document;
 }
 
 // The ends of the range are verse numbers as a selection reads them: 0 for
