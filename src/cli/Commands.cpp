@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/ModuleArgument.h"
@@ -61,6 +62,16 @@ int DecimalArgument(const std::string& arg, int low, int high) {
   std::optional<int32_t> value = digits ? ParseInt32(arg) : std::nullopt;
   if (!value || *value < low || *value > high) throw EUsage("malformed number: " + arg);
   return *value;
+}
+
+// FILE BOOK CHAPTER: the numbers checked before the module is made current,
+// so that a malformed line is told as such whatever the module.
+std::pair<int, int> ChapterArguments(const TArguments& args) {
+  ExpectArguments(args, 3);
+  int book = DecimalArgument(args[1], 1, kBookCount);
+  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
+  MakeNamedModuleCurrent(args[0]);
+  return {book, chapter};
 }
 
 TTestament TestamentArgument(const TArguments& args) {
@@ -180,10 +191,7 @@ std::string CommandBooks(const TArguments& args) {
 }
 
 std::string CommandChapter(const TArguments& args) {
-  ExpectArguments(args, 3);
-  int book = DecimalArgument(args[1], 1, kBookCount);
-  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
-  MakeNamedModuleCurrent(args[0]);
+  auto [book, chapter] = ChapterArguments(args);
   return BuildBiblePage(book, chapter).Document;
 }
 
@@ -199,10 +207,7 @@ std::string CommandCompare(const TArguments& args) {
 }
 
 std::string CommandParallel(const TArguments& args) {
-  ExpectArguments(args, 3);
-  int book = DecimalArgument(args[1], 1, kBookCount);
-  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
-  MakeNamedModuleCurrent(args[0]);
+  auto [book, chapter] = ChapterArguments(args);
   return BuildParallelPage(book, chapter).Document;
 }
 
