@@ -88,7 +88,7 @@ std::string TableCell(const TParallelColumn& column, int fontIndex,
                       std::span<const RChapterVerse> lines, std::string& scratch) {
   TMemoryStream cell;
   WriteCellStart(cell, column.RightToLeft);
-  StreamWrite(cell, "{\\f" + std::to_string(fontIndex));
+  StreamWrite(cell, "{\\f" + std::to_string(fontIndex) + "\\cf1");
   WriteFontSize(cell, column.Font);
   if (column.RightToLeft) StreamWrite(cell, kRightToLeftCharacters);
   StreamWrite(cell, " ");
