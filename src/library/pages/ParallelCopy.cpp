@@ -42,7 +42,7 @@ void OpenCell(std::string& cell, const TParallelColumn& column, int fontIndex, c
   StreamWrite(cell, column.RightToLeft ? "\\pard\\intbl\\rtlpar\\qr" : "\\pard\\intbl\\ql");
   StreamWrite(cell, "{\\f" + std::to_string(fontIndex));
   WriteFontSize(cell, font);
-  StreamWrite(cell, " ");
+  StreamWrite(cell, column.RightToLeft ? "\\rtlch " : " ");
 }
 
 // The title is wide text, so the reference is assembled wide and taken to
