@@ -76,7 +76,8 @@ void TMainForm::ActionList2Update() {
   bool copy = length >= (page == kBiblePage ? 2 : 1);
   bool notes = page == kNotesPage;
   EditCopyCmd->setEnabled(copy);
-  SpecialCmd->setEnabled(page == kBiblePage && length >= 1);
+  SpecialCmd->setEnabled((page == kBiblePage && length >= 1) ||
+                         (page == kComparePage && Parallel->WholeChapter()));
   EditCutCmd->setEnabled(notes && copy);
   EditDelCmd->setEnabled(notes && copy);
   EditUndoCmd->setEnabled(page == kStudyPage ? StudyPage->CanUndo()
@@ -104,7 +105,8 @@ void TMainForm::HookEditCommands() {
                                     {QKeySequence::Copy, EditCopyCmd},
                                     {QKeySequence::Paste, EditPasteCmd},
                                     {QKeySequence::SelectAll, miSelectAll}});
-  for (TSuperRichEdit* edit : {RichEditBible, RichEditSearch, RichEditCompare, RichEditNotes}) {
+  for (TSuperRichEdit* edit :
+       {RichEditBible, RichEditSearch, RichEditCompare, &Parallel->Page(), RichEditNotes}) {
     edit->installEventFilter(keys);
     // A new document's caret moves without a selection change.
     for (auto signal : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})

@@ -23,9 +23,13 @@ void TMainForm::miCompareClick() { ShowCompare(true); }
 void TMainForm::ShowCompare(bool ask) {
   if (ask && Dialogs().RunModal(*Windows.CompareForm) != QDialog::Accepted) return;
   if (!CompareModulesLoaded()) LoadCompareModulesShowingLabel();
+  if (Parallel->WholeChapter()) {
+    ShowPage(kComparePage);
+    Parallel->Show();
+    return;
+  }
   RenderCompare();
   CompareHint->Update();
-  Parallel->Show();
 }
 
 // The loads hold the event loop: the label is painted before they start,

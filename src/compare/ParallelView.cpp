@@ -78,13 +78,12 @@ void TParallelView::Save(TProfileFile& file, std::string_view section) const {
   file.WriteBool(section, "ParallelView", wholeChapter_);
 }
 
-// A page that shows already follows at once; a hidden one when it next shows.
+// The window shows the page chosen (Show, or its Compare page).
 void TParallelView::SetWholeChapter(bool on) {
   wholeChapter_ = on;
   (on ? ToolButtonWholeChapter : ToolButtonOneVerse)->setChecked(true);
   compare_.setVisible(!on);
   page_->setVisible(on);
-  if (on && page_->isVisible()) Show();
   emit ChoiceChanged();
 }
 

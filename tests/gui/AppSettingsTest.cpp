@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScreen>
+#include <QToolButton>
 #include <filesystem>
 
 #include "WindowTest.h"
@@ -82,6 +83,12 @@ TEST_F(TAppSettingsTest, ValuesAreReadAsTheProfileRulesSay) {
        [this](TMainForm&) { EXPECT_FALSE(Control<QAction>("miReadableWidth").isChecked()); }},
       {"ReadableWidth=abc\r\n",
        [this](TMainForm&) { EXPECT_TRUE(Control<QAction>("miReadableWidth").isChecked()); }},
+      {"ParallelView=1\r\n",
+       [this](TMainForm&) {
+         EXPECT_TRUE(Control<QToolButton>("ToolButtonWholeChapter").isChecked());
+       }},
+      {"ParallelView=abc\r\n",
+       [this](TMainForm&) { EXPECT_TRUE(Control<QToolButton>("ToolButtonOneVerse").isChecked()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Settings);
@@ -175,7 +182,8 @@ TEST_F(TAppSettingsTest, AHostileFileLeavesTheWindowAndItsPagesOnTheScreen) {
                             std::to_string(panel) + "\r\nLeft=" + std::to_string(area.left()) +
                             "\r\nTop=" + std::to_string(area.top()) + "\r\nState=Normal\r\n" +
                             "FileName=Kjv.txt\r\nFontName=" + DefaultBibleFont.Name +
-                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
+                            "\r\nFontSize=12\r\nInterface=0\r\nTheme=System\r\nZoom="
+                            "100\r\nReadableWidth=1\r\nParallelView=0\r\n");
 }
 
 // Width and Height are the window's outer size, frame included, as Left
@@ -192,7 +200,8 @@ TEST_F(TAppSettingsTest, TheSavedPlacementIsTheWindowsOuterBounds) {
             "[Application]\r\nLeft=30\r\nTop=40\r\nWidth=600\r\nHeight=400\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom="
+                "100\r\nReadableWidth=1\r\nParallelView=0\r\n");
 }
 
 // Restored, a window that started maximized takes the saved outer bounds.
@@ -216,7 +225,8 @@ TEST_F(TAppSettingsTest, ClosingWritesTheKeysInTheirOrder) {
             "[Application]\r\nLeft=60\r\nTop=70\r\nWidth=800\r\nHeight=500\r\nState=Normal\r\n"
             "FileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=0\r\nTheme=System\r\nZoom="
+                "100\r\nReadableWidth=1\r\nParallelView=0\r\n");
 }
 
 TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
@@ -228,7 +238,8 @@ TEST_F(TAppSettingsTest, ClosingMaximizedKeepsTheLastNormalPlacement) {
             "[Application]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=200\r\nOther=kept\r\n"
             "State=Maximized\r\nFileName=Kjv.txt\r\nFontName=" +
                 DefaultBibleFont.Name +
-                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\nZoom=100\r\nReadableWidth=1\r\n");
+                "\r\nFontSize=12\r\nSplitter=230\r\nInterface=1\r\nTheme=System\r\nZoom="
+                "100\r\nReadableWidth=1\r\nParallelView=0\r\n");
 }
 
 TEST_F(TAppSettingsTest, WithoutModulesClosingWritesNothing) {
