@@ -1,5 +1,6 @@
 #include "compare/ParallelTable.h"
 
+#include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -25,6 +26,15 @@ constexpr double kCellPadding = 4;
 // Headings in navy, as the names stand on the Compare page.
 const QColor kHeadingColour(0, 0, 128);
 
+// Qt lays a table out in time that grows with its cells, about a tenth of
+// a millisecond each here: a chapter of so many cells still shows within a
+// second or two. A real chapter has some hundreds.
+constexpr size_t kMostCells = 20'000;
+
+QString Count(size_t amount) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(amount));
+}
+
 using TCellModels = std::vector<std::vector<TRichDocument>>;  // rows, then columns
 
 TCellModels ReadCells(const TParallelPage& page) {
@@ -44,6 +54,11 @@ TCellModels ReadCells(const TParallelPage& page) {
 // is at most that many times as tall as on the page; the table is no
 // taller than all its columns one under the other.
 void RefuseUnlessFits(const TCellModels& rows, size_t columns, double scale, const QFont& font) {
+  if (rows.size() * columns > kMostCells)
+    throw ETooLargeToShow(QString("it has %1 verses in %2 columns, and a page sets at most %3 "
+                                  "verses side by side")
+                              .arg(Count(rows.size()), Count(columns), Count(kMostCells))
+                              .toStdString());
   std::vector<TParagraph> all;
   for (const std::vector<TRichDocument>& cells : rows)
     for (const TRichDocument& cell : cells) {

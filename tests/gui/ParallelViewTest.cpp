@@ -364,20 +364,35 @@ TEST_F(ParallelViewTest, WithNoModuleMarkedTheHintSaysWhy) {
 // A marked module whose chapter would freeze the window is refused with a
 // message that names it; the view stays empty and the window goes on.
 TEST_F(ParallelViewTest, AChapterTooLargeToShowSideBySideIsRefused) {
-  WriteModules(home);
-  home.WriteModule("x.txt", "#name\tXray\r\n" + Line(43, 3, 1, Repeated("[a]b", 60'000)));
-  home.WriteUnitsIni("[X.txt]\r\nCompare=1\r\n");
-  home.Write("tools.ini", "[Application]\r\nFileName=K.txt\r\nParallelView=1\r\n");
-  TWindowTest::StartShown();
-  OpenOnCompare(43, 3, 1);
-  ASSERT_FALSE(dialogs->Messages.isEmpty());
-  EXPECT_EQ(dialogs->Messages.last(),
-            "John 3 side by side cannot be shown: its paragraph 2 changes its format 120,002 "
-            "times, and a page shows at most 100,000 changes in one paragraph.");
-  EXPECT_EQ(View().Text(), "");
-  ClickItem("ListBoxCh", 3);
-  ClickTab(kComparePage);
-  EXPECT_EQ(Chapter(), " 1 King Samaria");
+  std::string manyVerses;
+  for (int verse = 1; verse <= 10'001; ++verse) manyVerses += Line(43, 3, verse, "x");
+  const struct {
+    std::string Chapter;
+    QString Why;
+  } cases[] = {
+      {Line(43, 3, 1, Repeated("[a]b", 60'000)),
+       "its paragraph 2 changes its format 120,002 times, and a page shows at most 100,000 "
+       "changes in one paragraph."},
+      {manyVerses,
+       "it has 10,001 verses in 2 columns, and a page sets at most 20,000 verses side by side."},
+  };
+  for (const auto& hostile : cases) {
+    SCOPED_TRACE(hostile.Why.toStdString());
+    WriteModules(home);
+    home.WriteModule("x.txt", "#name\tXray\r\n" + hostile.Chapter);
+    home.WriteUnitsIni("[X.txt]\r\nCompare=1\r\n");
+    home.Write("tools.ini", "[Application]\r\nFileName=K.txt\r\nParallelView=1\r\n");
+    TWindowTest::StartShown();
+    OpenOnCompare(43, 3, 1);
+    ASSERT_FALSE(dialogs->Messages.isEmpty());
+    EXPECT_EQ(dialogs->Messages.last(), "John 3 side by side cannot be shown: " + hostile.Why);
+    EXPECT_EQ(View().Text(), "");
+    ClickItem("ListBoxCh", 3);
+    ClickTab(kComparePage);
+    EXPECT_EQ(Chapter(), " 1 King Samaria");
+    DestroyWindows();
+    LibraryRelease();
+  }
 }
 
 }  // namespace
