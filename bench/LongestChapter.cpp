@@ -1,8 +1,10 @@
 #include "LongestChapter.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SyntheticModule.h"
@@ -49,6 +51,22 @@ const RBible& ModuleWithLongestChapter() {
   }();
   (void)started;
   return CurrentBibleRecord();
+}
+
+void MarkTwoCopiesOfLongestChapter() {
+  static const bool marked = [] {
+    const RBible& first = ModuleWithLongestChapter();
+    for (const char* name : {"Second.txt", "Third.txt"}) {
+      auto copy = std::make_unique<RBible>();
+      copy->FileName = copy->DiskName = copy->Name = name;
+      copy->Lines = first.Lines;  // they point into the first module's text, kept for the run
+      copy->TextColumn = first.TextColumn;
+      copy->Loaded = copy->Compare = true;
+      Shelf->Add(std::move(copy));
+    }
+    return true;
+  }();
+  (void)marked;
 }
 
 size_t VersesOfLongestChapter() {

@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextTable>
 #include <algorithm>
-#include <limits>
 
 #include "compare/ParallelTable.h"
 #include "compare/ParallelView.h"
@@ -30,10 +28,8 @@ constexpr int kMarkAlpha = 56;
 
 // The headings' row is no verse's.
 int TParallelView::RowAt(int position) const {
-  QTextTable* table = ParallelTableOf(*page_->document());
-  if (!table) return -1;
-  QTextTableCell cell = table->cellAt(position);
-  return cell.isValid() ? cell.row() - 1 : -1;
+  int row = ParallelRowAt(*page_->document(), position);
+  return row > 0 ? row - 1 : -1;
 }
 
 int TParallelView::RowOfVerse(int verse) const {
@@ -56,29 +52,22 @@ void TParallelView::Follow() {
 void TParallelView::Mark(int row) {
   marked_ = row;
   markedOn_ = page_->document();
-  QTextTable* table = ParallelTableOf(*page_->document());
-  if (table && row >= 0) {
-    int first = table->cellAt(row + 1, 0).firstPosition();
+  std::vector<QTextTable*> rows = ParallelRowsOf(*page_->document());
+  if (row >= 0 && row + 1 < static_cast<int>(rows.size())) {
+    int first = rows[static_cast<size_t>(row) + 1]->firstPosition();
     page_->SetSel(first, first);
   }
   page_->viewport()->update();
 }
 
-// From the top of the row's cells to the bottom of the tallest, across the
-// table: the cells of a row start level, and the wash shows them as one.
+// The row's own table, from the top of its cells to the bottom of the
+// tallest: the cells of a row start level, and the wash shows them as one.
 QRectF TParallelView::MarkedRow() const {
-  QTextTable* table = ParallelTableOf(*page_->document());
-  if (!table || marked_ < 0 || markedOn_ != page_->document()) return {};
-  QAbstractTextDocumentLayout& layout = *page_->document()->documentLayout();
-  double top = std::numeric_limits<double>::max(), bottom = 0;
-  for (int column = 0; column < table->columns(); ++column) {
-    QTextTableCell cell = table->cellAt(marked_ + 1, column);
-    top = std::min(top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
-    bottom = std::max(bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
-  }
-  double padding = table->format().cellPadding();
-  QRectF across = layout.frameBoundingRect(table);
-  return {across.left(), top - padding, across.width(), bottom - top + 2 * padding};
+  std::vector<QTextTable*> rows = ParallelRowsOf(*page_->document());
+  if (marked_ < 0 || marked_ + 1 >= static_cast<int>(rows.size()) || markedOn_ != page_->document())
+    return {};
+  return page_->document()->documentLayout()->frameBoundingRect(
+      rows[static_cast<size_t>(marked_) + 1]);
 }
 
 void TParallelView::PaintMark(QPainter& painter) const {
@@ -128,15 +117,22 @@ void TParallelView::MouseUp(Qt::MouseButton button, QPoint point) {
   Choose(RowAt(page_->CharFromPos(point)));
 }
 
-// A selection that begins in the headings begins with the first verse.
+// Qt widens a selection that leaves a table to hold the whole table, so
+// the rows are those whose tables the selection reaches into; the
+// headings' row is no verse's.
 void TParallelView::CopyVerses() const {
   if (!built_ || verses_.empty()) return;
   int start = 0, end = 0;
   page_->GetSel(start, end);
   int first = marked_, last = marked_;
   if (end > start) {
-    first = std::max(RowAt(start), 0);
-    last = std::max(RowAt(end), first);
+    std::vector<QTextTable*> rows = ParallelRowsOf(*page_->document());
+    first = -1;
+    for (size_t row = 1; row < rows.size(); ++row) {
+      if (rows[row]->lastPosition() < start || rows[row]->firstPosition() > end) continue;
+      if (first < 0) first = static_cast<int>(row) - 1;
+      last = static_cast<int>(row) - 1;
+    }
   }
   if (first < 0) return;
   PutRtfOnClipboard(BuildParallelCopy(built_->Book, built_->Chapter,

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,7 @@ void RefuseUnlessFits(const TCellModels& rows, size_t columns, double scale, con
     throw ETooLargeToShow(DescribeExcess({TExcessKind::Height, 0, height, limit}).toStdString());
 }
 
-QTextTableFormat TableFormat(size_t columns, double scale) {
+QTextTableFormat RowFormat(size_t columns, double scale) {
   QTextTableFormat format;
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   QList<QTextLength> widths;
@@ -85,7 +86,7 @@ QTextTableFormat TableFormat(size_t columns, double scale) {
   format.setCellPadding(kCellPadding * scale);
   format.setCellSpacing(0);
   format.setBorder(0);
-  format.setHeaderRowCount(1);
+  format.setMargin(0);
   return format;
 }
 
@@ -107,7 +108,17 @@ void WriteHeading(const QTextTableCell& cell, const TParallelColumn& column,
   format.setFontWeight(QFont::Bold);
   SetWrittenColour(format, kHeadingColour, colours);
   cell.firstCursorPosition().insertText(ToQString(column.Name), format);
-  if (column.RightToLeft) ReadRightToLeft(cell);
+}
+
+// A row is a table of its own, and the next begins after it: Qt lays out a
+// table whole, but a page of tables as far as it shows, so the first screen
+// paints before the rest of the chapter is laid out. Equal columns of the
+// same width stand one under the other.
+QTextTable* InsertRow(QTextCursor& cursor, const QTextTableFormat& format) {
+  QTextTable* row = cursor.insertTable(1, format.columns(), format);
+  cursor = row->lastCursorPosition();
+  cursor.movePosition(QTextCursor::NextBlock);
+  return row;
 }
 
 }  // namespace
@@ -122,25 +133,42 @@ QTextDocument* BuildParallelTable(const TParallelPage& page, const TShownColours
   document->setUndoRedoEnabled(false);  // a page shown is not an edit to undo
   QTextCursor cursor(document.get());
   cursor.beginEditBlock();
-  QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()) + 1,
-                                         static_cast<int>(columns), TableFormat(columns, scale));
+  QTextTableFormat format = RowFormat(columns, scale);
+  format.setColumns(static_cast<int>(columns));
+  QTextTable* headings = InsertRow(cursor, format);
   for (size_t column = 0; column < columns; ++column)
-    WriteHeading(table->cellAt(0, static_cast<int>(column)), page.Columns[column], colours, scale);
-  for (size_t row = 0; row < rows.size(); ++row)
+    WriteHeading(headings->cellAt(0, static_cast<int>(column)), page.Columns[column], colours,
+                 scale);
+  for (const std::vector<TRichDocument>& cells : rows) {
+    QTextTable* row = InsertRow(cursor, format);
     for (size_t column = 0; column < columns; ++column) {
-      QTextTableCell cell = table->cellAt(static_cast<int>(row) + 1, static_cast<int>(column));
-      QTextCursor at = cell.firstCursorPosition();
-      InsertQtText(at, rows[row][column], &colours, scale, 0);
-      if (page.Columns[column].RightToLeft) ReadRightToLeft(cell);
+      QTextCursor at = row->cellAt(0, static_cast<int>(column)).firstCursorPosition();
+      InsertQtText(at, cells[column], &colours, scale, 0);
     }
+  }
   cursor.endEditBlock();
+  for (QTextTable* row : ParallelRowsOf(*document))
+    for (size_t column = 0; column < columns; ++column)
+      if (page.Columns[column].RightToLeft)
+        ReadRightToLeft(row->cellAt(0, static_cast<int>(column)));
   document->setModified(false);
   return document.release();
 }
 
-QTextTable* ParallelTableOf(const QTextDocument& document) {
-  QList<QTextFrame*> frames = document.rootFrame()->childFrames();
-  return frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.first());
+std::vector<QTextTable*> ParallelRowsOf(const QTextDocument& document) {
+  std::vector<QTextTable*> rows;
+  for (QTextFrame* frame : document.rootFrame()->childFrames())
+    if (auto* row = qobject_cast<QTextTable*>(frame)) rows.push_back(row);
+  return rows;
+}
+
+int ParallelRowAt(const QTextDocument& document, int position) {
+  QTextCursor at(const_cast<QTextDocument*>(&document));
+  at.setPosition(std::clamp(position, 0, document.characterCount() - 1));
+  QTextTable* table = at.currentTable();
+  std::vector<QTextTable*> rows = ParallelRowsOf(document);
+  auto found = std::ranges::find(rows, table);
+  return table && found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
 }
 
 }  // namespace solvane

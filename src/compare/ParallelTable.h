@@ -1,5 +1,5 @@
 #pragma once
-// The parallel page as its view lays it out: a table in the document shown,
+// The parallel page as its view lays it out: tables in the document shown,
 // a row of the modules' names and then a row for each verse, the columns of
 // equal width whatever the view's width. Each cell is the library's own
 // document of that verse in that module, read by the program's one RTF
@@ -7,6 +7,7 @@
 // level however long one translation's text is.
 
 #include <QFont>
+#include <vector>
 
 #include "library/pages/ParallelPage.h"
 #include "platform/RichTextQt.h"
@@ -22,7 +23,11 @@ namespace solvane {
 QTextDocument* BuildParallelTable(const TParallelPage& page, const TShownColours& colours,
                                   double scale, const QFont& font);
 
-// The table of a document BuildParallelTable made; nullptr for another.
-QTextTable* ParallelTableOf(const QTextDocument& document);
+// The rows of a document BuildParallelTable made, the headings' first, each
+// a table of one row; none for another document.
+std::vector<QTextTable*> ParallelRowsOf(const QTextDocument& document);
+// The row of such a document that holds `position` (0: the headings); -1
+// for none.
+int ParallelRowAt(const QTextDocument& document, int position);
 
 }  // namespace solvane

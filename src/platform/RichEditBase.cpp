@@ -203,7 +203,10 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   fresh->setTextWidth(viewport()->width());
   columnWidth_ = textColumn_ ? textColumn_(*fresh) : 0;
   ApplyMarginsTo(*fresh);
-  ScaleView(*fresh);
+  // A fresh document is laid out at the screen's scale when the control
+  // takes it; asking for its layout before would lay it out once more, and
+  // a table is laid out whole.
+  if (viewScale_) ScaleView(*fresh);
   setDocument(fresh);
   // Marks drawn over a page belong to the document they were drawn on.
   setExtraSelections({});

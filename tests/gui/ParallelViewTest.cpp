@@ -96,14 +96,16 @@ class ParallelViewTest : public TWindowTest {
   }
 
   TSuperRichEdit& View() { return Control<TSuperRichEdit>("RichEditParallel"); }
-  QTextTable& Table() {
-    QTextTable* table = ParallelTableOf(*View().document());
-    if (!table) throw std::runtime_error("no table on the parallel view");
-    return *table;
+  std::vector<QTextTable*> Rows() { return ParallelRowsOf(*View().document()); }
+  QTextTableCell Cell(int row, int column) {
+    std::vector<QTextTable*> rows = Rows();
+    if (row >= static_cast<int>(rows.size())) throw std::runtime_error("no such row");
+    return rows[static_cast<size_t>(row)]->cellAt(0, column);
   }
+  int Columns() { return Rows().empty() ? 0 : Rows().front()->columns(); }
 
   QString CellText(int row, int column) {
-    QTextTableCell cell = Table().cellAt(row, column);
+    QTextTableCell cell = Cell(row, column);
     QTextCursor text = cell.firstCursorPosition();
     text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return text.selectedText();
@@ -111,13 +113,13 @@ class ParallelViewTest : public TWindowTest {
 
   // Where the first line of a cell begins, in the document's pixels.
   QRectF CellTop(int row, int column) {
-    QTextBlock block = Table().cellAt(row, column).firstCursorPosition().block();
+    QTextBlock block = Cell(row, column).firstCursorPosition().block();
     return View().document()->documentLayout()->blockBoundingRect(block);
   }
 
   // The row the caret stands in (the first is the headings' row), and the
   // verse its first cell begins with.
-  int CaretRow() { return Table().cellAt(SelectionOf(View()).first).row(); }
+  int CaretRow() { return ParallelRowAt(*View().document(), SelectionOf(View()).first); }
   QString Chapter() { return CellText(1, 0); }
 
   // The verse the Bible page marks.
@@ -145,8 +147,8 @@ TEST_F(ParallelViewTest, TheChapterStandsInAColumnForEachModuleUnderItsName) {
   OpenOnCompare(43, 3, 1);
   EXPECT_TRUE(View().isVisible());
   EXPECT_FALSE(Control<TSuperRichEdit>("RichEditCompare").isVisible());
-  ASSERT_EQ(Table().columns(), 3);
-  ASSERT_EQ(Table().rows(), 5) << "the headings, then verses 1 to 4";
+  ASSERT_EQ(Columns(), 3);
+  ASSERT_EQ(Rows().size(), 5u) << "the headings, then verses 1 to 4";
   const QString rows[][3] = {{"King", "Reina", "World"},
                              {" 1 King one", " 1 Reina uno", " 1 World one"},
                              {"", " 2 Reina dos", " 2 World two"},
@@ -159,7 +161,7 @@ TEST_F(ParallelViewTest, TheChapterStandsInAColumnForEachModuleUnderItsName) {
     }
   EXPECT_TRUE(CellText(2, 0).startsWith(" 2 King two and so on"));
   // The verse numbers are navy, as on the Bible page.
-  QTextCursor number = Table().cellAt(1, 2).firstCursorPosition();
+  QTextCursor number = Cell(1, 2).firstCursorPosition();
   number.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
   EXPECT_EQ(WrittenColour(number.charFormat()), QColor(0, 0, 128));
 }
@@ -173,7 +175,7 @@ TEST_F(ParallelViewTest, TheCellsOfEachRowBeginLevelHoweverLongOneTranslationIs)
     for (int column = 1; column < 3; ++column)
       EXPECT_DOUBLE_EQ(CellTop(row, column).top(), CellTop(row, 0).top()) << row << ", " << column;
   QRectF longVerse = View().document()->documentLayout()->blockBoundingRect(
-      Table().cellAt(2, 0).lastCursorPosition().block());
+      Cell(2, 0).lastCursorPosition().block());
   EXPECT_GT(longVerse.height(), 5 * CellTop(2, 1).height()) << "the long verse wraps";
   EXPECT_GE(CellTop(3, 1).top(), longVerse.bottom());
   // Equal columns of the view's width, whatever the text.
@@ -188,7 +190,7 @@ TEST_F(ParallelViewTest, ARightToLeftModuleReadsRightToLeftInItsColumn) {
   OpenOnCompare(43, 3, 1);
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 3; ++column) {
-      QTextBlockFormat format = Table().cellAt(row, column).firstCursorPosition().blockFormat();
+      QTextBlockFormat format = Cell(row, column).firstCursorPosition().blockFormat();
       bool reina = column == 1;
       EXPECT_EQ(format.layoutDirection() == Qt::RightToLeft, reina) << row << ", " << column;
       if (row > 0) {
@@ -196,8 +198,8 @@ TEST_F(ParallelViewTest, ARightToLeftModuleReadsRightToLeftInItsColumn) {
       }
     }
   // Laid out so: the short verse ends at its column's right edge.
-  QTextBlock reina = Table().cellAt(1, 1).firstCursorPosition().block();
-  QTextBlock king = Table().cellAt(1, 0).firstCursorPosition().block();
+  QTextBlock reina = Cell(1, 1).firstCursorPosition().block();
+  QTextBlock king = Cell(1, 0).firstCursorPosition().block();
   QTextLine line = reina.layout()->lineAt(0);
   QTextLine left = king.layout()->lineAt(0);
   EXPECT_GT(line.naturalTextRect().left(), left.naturalTextRect().left() + 20);
@@ -273,7 +275,7 @@ TEST_F(ParallelViewTest, AClickInAnyColumnMakesItsVerseTheActiveVerse) {
   StartShown();
   OpenOnCompare(43, 3, 1);
   ASSERT_TRUE(Washed(1));
-  QTextCursor inWorld = Table().cellAt(4, 2).firstCursorPosition();
+  QTextCursor inWorld = Cell(4, 2).firstCursorPosition();
   inWorld.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
   QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().cursorRect(inWorld).center());
   EXPECT_EQ(ActiveVerse.Verse, 4);
@@ -319,7 +321,7 @@ TEST_F(ParallelViewTest, CopySpecialCopiesTheChosenVersesOfEveryColumn) {
   // The reader sets a table's row as one paragraph, its cells parted by tabs.
   EXPECT_EQ(copied(),
             "King\tReina\tWorld\nJohn 3:3 King three\tJohn 3:3 Reina tres\tJohn 3:3 ---\n");
-  View().SetSel(Table().cellAt(1, 1).firstPosition() + 3, Table().cellAt(2, 0).firstPosition() + 2);
+  View().SetSel(Cell(1, 1).firstPosition() + 3, Cell(2, 0).firstPosition() + 2);
   special.trigger();
   QString both = copied();
   for (const char* text : {"John 3:1 King one", "John 3:1 Reina uno", "John 3:1 World one",
@@ -354,7 +356,7 @@ TEST_F(ParallelViewTest, TheChoiceIsKeptFromOneRunToTheNext) {
 TEST_F(ParallelViewTest, WithNoModuleMarkedTheHintSaysWhy) {
   StartShown("ParallelView=1\r\n", "");
   OpenOnCompare(43, 3, 1);
-  EXPECT_EQ(Table().columns(), 1);
+  EXPECT_EQ(Columns(), 1);
   auto* hint = View().viewport()->findChild<QLabel*>("CompareHint");
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->isVisible());
