@@ -298,6 +298,80 @@ def comparing_a_verse(desktop, program, folder):
           f"units.ini keeps the marks {marks}")
 
 
+def write_john_3(home):
+    """John 3 in the three modules, each verse's text naming its module, and
+    the other two marked for Compare; the whole chapter chosen last run."""
+    for file, _, abbreviation in MODULES:
+        with open(os.path.join(home, "Bibles", file), "a", encoding="utf-8", newline="") as out:
+            for verse in range(1, 37):
+                out.write(f"43\t3\t{verse}\t{abbreviation} John 3 verse {verse}.\r\n")
+    with open(os.path.join(home, "units.ini"), "w", encoding="utf-8", newline="") as out:
+        out.write("[Web.txt]\r\nCompare=1\r\n[Sparv.txt]\r\nCompare=1\r\n")
+
+
+def comparing_a_whole_chapter(desktop, program, folder):
+    """Whole chapter on the Compare tab shows John 3 in three columns under
+    the modules' names; a click in a column chooses a verse and Down moves
+    it in all three: a screen reader hears the caret go to the next row."""
+    import pyatspi
+    from gi.repository import GLib
+    from window import STEP_TIMEOUT
+
+    home = write_home(folder, TOOLS_INI)
+    write_john_3(home)
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 In the beginning"), STEP_TIMEOUT)
+    window.key("ctrl+l")
+    time.sleep(0.5)  # the box takes the keys once it shows
+    window.type_text("John 3:16")
+    window.key_only("Return")
+    wait_for("John 3 on the Bible page",
+             lambda: window.text(page).startswith(" 1 KJV John 3 verse 1."), STEP_TIMEOUT)
+    window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Compare"))
+    window.click(window.find(pyatspi.ROLE_CHECK_BOX, "Compare the whole chapter"))
+    view = window.find(pyatspi.ROLE_TEXT, "The chapter side by side")
+    wanted = [name for _, name, _ in MODULES] + [
+        f"16 {abbreviation} John 3 verse 16." for _, _, abbreviation in MODULES]
+    try:
+        wait_for("John 3 in three columns",
+                 lambda: all(text in window.text(view) for text in wanted), STEP_TIMEOUT)
+    except CaseFailed as failure:
+        raise CaseFailed(f"{failure}; the view reads {window.text(view)[:200]!r}") from None
+    shown = window.text(view)
+    # The current module first, then the marked ones in shelf order.
+    names = [shown.index(name) for name in MENU_ORDER]
+    check(MENU_ORDER[0] == "King James Version" and names == sorted(names),
+          f"the names {MENU_ORDER} stand at {names}")
+    window.click_text(view, shown.index("16 WEB John 3 verse 16.") + 4)
+    row17 = shown.index(" 17 KJV John 3 verse 17.")
+    carets = []
+
+    def heard(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name == view.name:
+            carets.append(event.detail1)
+
+    def caret_heard_at_row17():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return row17 in carets
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-caret-moved")
+    try:
+        window.key_only("Down")
+        try:
+            wait_for("the caret to be heard moving to the row of verse 17", caret_heard_at_row17,
+                     STEP_TIMEOUT)
+        except CaseFailed as failure:
+            raise CaseFailed(f"{failure}; heard {carets}, the row begins at {row17}") from None
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:text-caret-moved")
+    close_with_exit_shortcut(window)
+    check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "ParallelView", "1")
+
+
 def changing_the_bible_options(desktop, program, folder):
     import pyatspi
     from window import STEP_TIMEOUT
@@ -926,6 +1000,7 @@ CASES = {
     "SearchingAndOpeningAResult": searching_and_opening_a_result,
     "GoingToAReference": going_to_a_reference,
     "ComparingAVerse": comparing_a_verse,
+    "ComparingAWholeChapter": comparing_a_whole_chapter,
     "CopyingAVerse": copying_a_verse,
     "MovingTheVerseWithTheKeys": moving_the_verse_with_the_keys,
     "ChangingTheBibleOptions": changing_the_bible_options,
