@@ -225,6 +225,24 @@ def searching_and_opening_a_result(desktop, program, folder):
     close_with_exit_shortcut(window)
 
 
+def start_and_go_to(desktop, program, home, reference):
+    """Starts an English session on `home`, waits for Genesis 1 on the Bible
+    page, and goes to `reference` with Ctrl+L, typed, and Enter; gives the
+    window and the Bible page."""
+    import pyatspi
+    from window import STEP_TIMEOUT
+
+    window = start_window(desktop, program, home, "en_US.UTF-8")
+    page = window.find(pyatspi.ROLE_TEXT, "Bible")
+    wait_for("Genesis 1 on the Bible page",
+             lambda: window.text(page).startswith(" 1 In the beginning"), STEP_TIMEOUT)
+    window.key("ctrl+l")
+    time.sleep(0.5)  # the box takes the keys once it shows
+    window.type_text(reference)
+    window.key_only("Return")
+    return window, page
+
+
 def going_to_a_reference(desktop, program, folder):
     """Ctrl+L, a reference typed as people type it, and Enter: the chapter
     opens with the verse selected, and the Compare page compares that verse."""
@@ -238,14 +256,7 @@ def going_to_a_reference(desktop, program, folder):
         for chapter in (22, 23, 24):
             for verse in range(1, 7):
                 out.write(f"19\t{chapter}\t{verse}\tPsalm {chapter} verse {verse}.\r\n")
-    window = start_window(desktop, program, home, "en_US.UTF-8")
-    page = window.find(pyatspi.ROLE_TEXT, "Bible")
-    wait_for("Genesis 1 on the Bible page",
-             lambda: window.text(page).startswith(" 1 In the beginning"), STEP_TIMEOUT)
-    window.key("ctrl+l")
-    time.sleep(0.5)  # the box takes the keys once it shows
-    window.type_text("Ps 23:4")
-    window.key_only("Return")
+    window, page = start_and_go_to(desktop, program, home, "Ps 23:4")
     try:
         wait_for("Psalm 23 on the Bible page",
                  lambda: window.text(page).startswith(" 1 Psalm 23 verse 1."), STEP_TIMEOUT)
@@ -298,6 +309,36 @@ def comparing_a_verse(desktop, program, folder):
           f"units.ini keeps the marks {marks}")
 
 
+def press_and_hear_caret(window, text_name, key, offset, what):
+    """Presses `key` and waits until a screen reader hears the caret of the
+    text named `text_name` move to `offset`."""
+    import pyatspi
+    from gi.repository import GLib
+    from window import STEP_TIMEOUT
+
+    carets = []
+
+    def heard(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name == text_name:
+            carets.append(event.detail1)
+
+    def caret_heard():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return offset in carets
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-caret-moved")
+    try:
+        window.key_only(key)
+        try:
+            wait_for(f"the caret to be heard moving to {what}", caret_heard, STEP_TIMEOUT)
+        except CaseFailed as failure:
+            raise CaseFailed(f"{failure}; heard {carets}, {what} at {offset}") from None
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:text-caret-moved")
+
+
 def write_john_3(home):
     """John 3 in the three modules, each verse's text naming its module, and
     the other two marked for Compare; the whole chapter chosen last run."""
@@ -314,19 +355,11 @@ def comparing_a_whole_chapter(desktop, program, folder):
     the modules' names; a click in a column chooses a verse and Down moves
     it in all three: a screen reader hears the caret go to the next row."""
     import pyatspi
-    from gi.repository import GLib
     from window import STEP_TIMEOUT
 
     home = write_home(folder, TOOLS_INI)
     write_john_3(home)
-    window = start_window(desktop, program, home, "en_US.UTF-8")
-    page = window.find(pyatspi.ROLE_TEXT, "Bible")
-    wait_for("Genesis 1 on the Bible page",
-             lambda: window.text(page).startswith(" 1 In the beginning"), STEP_TIMEOUT)
-    window.key("ctrl+l")
-    time.sleep(0.5)  # the box takes the keys once it shows
-    window.type_text("John 3:16")
-    window.key_only("Return")
+    window, page = start_and_go_to(desktop, program, home, "John 3:16")
     wait_for("John 3 on the Bible page",
              lambda: window.text(page).startswith(" 1 KJV John 3 verse 1."), STEP_TIMEOUT)
     window.click(window.find(pyatspi.ROLE_PAGE_TAB, "Compare"))
@@ -345,29 +378,8 @@ def comparing_a_whole_chapter(desktop, program, folder):
     check(MENU_ORDER[0] == "King James Version" and names == sorted(names),
           f"the names {MENU_ORDER} stand at {names}")
     window.click_text(view, shown.index("16 WEB John 3 verse 16.") + 4)
-    row17 = shown.index(" 17 KJV John 3 verse 17.")
-    carets = []
-
-    def heard(event):
-        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name == view.name:
-            carets.append(event.detail1)
-
-    def caret_heard_at_row17():
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        return row17 in carets
-
-    pyatspi.Registry.registerEventListener(heard, "object:text-caret-moved")
-    try:
-        window.key_only("Down")
-        try:
-            wait_for("the caret to be heard moving to the row of verse 17", caret_heard_at_row17,
-                     STEP_TIMEOUT)
-        except CaseFailed as failure:
-            raise CaseFailed(f"{failure}; heard {carets}, the row begins at {row17}") from None
-    finally:
-        pyatspi.Registry.deregisterEventListener(heard, "object:text-caret-moved")
+    press_and_hear_caret(window, view.name, "Down", shown.index(" 17 KJV John 3 verse 17."),
+                         "the row of verse 17")
     close_with_exit_shortcut(window)
     check_setting(read_ini(os.path.join(home, "tools.ini"))["Application"], "ParallelView", "1")
 
@@ -747,35 +759,12 @@ def moving_the_verse_with_the_keys(desktop, program, folder):
     reader hears the caret move to it and reads its text there, and the
     Compare tab shows that verse."""
     import pyatspi
-    from gi.repository import GLib
     from window import STEP_TIMEOUT
 
     window, page = start_on_whole_bible(desktop, program, folder)
     verse2 = window.text(page).index(" 2 Book 1 chapter 1 verse 2:")
     window.click_text(page, 12)
-
-    carets = []
-
-    def heard(event):
-        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.name == "Bible":
-            carets.append(event.detail1)
-
-    def caret_heard_at_verse2():
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        return verse2 in carets
-
-    pyatspi.Registry.registerEventListener(heard, "object:text-caret-moved")
-    try:
-        window.key_only("Down")
-        try:
-            wait_for("the caret to be heard moving to verse 2", caret_heard_at_verse2,
-                     STEP_TIMEOUT)
-        except CaseFailed as failure:
-            raise CaseFailed(f"{failure}; heard {carets}") from None
-    finally:
-        pyatspi.Registry.deregisterEventListener(heard, "object:text-caret-moved")
+    press_and_hear_caret(window, "Bible", "Down", verse2, "verse 2")
     text = page.queryText()
     check(text.caretOffset == verse2, f"the caret is at {text.caretOffset}, verse 2 at {verse2}")
     line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
