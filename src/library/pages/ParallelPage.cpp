@@ -46,7 +46,7 @@ RColumnVerses ReadColumnVerses(int book, int chapter) {
 
 // The lines of `column` that hold verse `number`.
 std::span<const RChapterVerse> VerseLines(const RColumnVerses& column, int number) {
-  auto [first, last] = std::ranges::equal_range(column.Numbers, number);
+  auto [first, last] = std::equal_range(column.Numbers.begin(), column.Numbers.end(), number);
   return std::span(column.Verses)
       .subspan(static_cast<size_t>(first - column.Numbers.begin()),
                static_cast<size_t>(last - first));
@@ -143,8 +143,7 @@ std::vector<int> RowVerses(const std::vector<RColumnVerses>& columns) {
   for (const RColumnVerses& column : columns)
     verses.insert(verses.end(), column.Numbers.begin(), column.Numbers.end());
   std::ranges::sort(verses);
-  auto [last, end] = std::ranges::unique(verses);
-  verses.erase(last, end);
+  verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
   return verses;
 }
 
