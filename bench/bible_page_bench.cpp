@@ -1,17 +1,23 @@
 // The Bible page document of the longest chapter, Psalm 119, against the
 // least any page of it must do: copy the book's raw lines into one string;
-// and the part of it that finds where each verse starts, against the whole.
+// and the part of it that finds where each verse starts, against the whole;
+// and the parallel page of the same chapter in three modules, against the
+// Bible page of it in one.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LongestChapter.h"
 #include "RatioReport.h"
+#include "library/Shelf.h"
 #include "library/TextHelpers.h"
 #include "library/pages/BiblePage.h"
+#include "library/pages/ParallelPage.h"
 #include "library/pages/RtfParagraphs.h"
 
 namespace {
@@ -68,13 +74,44 @@ void VerseStartsOfPsalm119(benchmark::State& state) {
 }
 BENCHMARK(VerseStartsOfPsalm119)->Unit(benchmark::kMicrosecond);
 
+// Two more modules marked for comparison, each with the whole text of the
+// first: every column of the parallel page holds the 176 verses.
+void MarkTwoCopies() {
+  static const bool marked = [] {
+    const RBible& first = bench::ModuleWithLongestChapter();
+    for (const char* name : {"Second.txt", "Third.txt"}) {
+      auto copy = std::make_unique<RBible>();
+      copy->FileName = copy->DiskName = copy->Name = name;
+      copy->Lines = first.Lines;  // they point into the first module's text, kept for the run
+      copy->TextColumn = first.TextColumn;
+      copy->Loaded = copy->Compare = true;
+      Shelf->Add(std::move(copy));
+    }
+    return true;
+  }();
+  (void)marked;
+}
+
+void BuildParallelPsalm119(benchmark::State& state) {
+  MarkTwoCopies();
+  size_t size = 0;
+  for (auto _ : state) {
+    TParallelPage page = BuildParallelPage(kPsalms, kLongestChapter);
+    size = page.Document.size();
+    benchmark::DoNotOptimize(page.Document.data());
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BuildParallelPsalm119)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunBenchmarks(argc, argv, [](const bench::TResults& results) {
     std::vector<bench::TFigure> figures{
         bench::TimeRatio(results, "BuildPsalm119", "CopyBookLines", 3.0),
-        bench::TimeRatio(results, "VerseStartsOfPsalm119", "BuildPsalm119", 0.05)};
+        bench::TimeRatio(results, "VerseStartsOfPsalm119", "BuildPsalm119", 0.05),
+        bench::TimeRatio(results, "BuildParallelPsalm119", "BuildPsalm119", std::nullopt)};
     figures.push_back(
         {"document size", results.Counter("BuildPsalm119", "bytes"), std::nullopt, " bytes"});
     figures.push_back(

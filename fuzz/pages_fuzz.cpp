@@ -1,9 +1,10 @@
 // Module files are outside input, and so is what a user types into the
 // search box. Whatever a module holds, every page built of it (the Bible
 // page of each chapter, the Search page with each search type and setting,
-// the Compare page and the Copy Special document) must be one RTF document
-// whose own group holds all of it: module text cannot end a page or leave
-// it open. The Search page must list exactly the verses that match when
+// the Compare page, the Copy Special document, the parallel page and each of
+// its cells) must be one RTF document whose own group holds all of it:
+// module text cannot end a page or leave it open, nor a cell of a table.
+// The Search page must list exactly the verses that match when
 // each is tested on its own, as many as its count says.
 //
 // The input: a byte of settings (bits 0-2 the search range, bit 3 the
@@ -34,6 +35,7 @@
 #include "library/pages/BiblePage.h"
 #include "library/pages/ComparePage.h"
 #include "library/pages/CopyPage.h"
+#include "library/pages/ParallelPage.h"
 #include "library/search/SearchPage.h"
 #include "library/search/SearchRange.h"
 #include "library/search/SearchText.h"
@@ -108,6 +110,24 @@ void CheckPage(std::string_view page) {
   ReadRtf(page);
 }
 
+// Only the page's own words end a cell or a row: one row of headings, then
+// one per verse, a cell for each column in each.
+void CheckParallelPage(const TParallelPage& page) {
+  CheckPage(page.Document);
+  size_t cells = 0, rows = 0;
+  TRtfScanner scanner(page.Document);
+  for (TRtfToken token = scanner.Next(); token.Kind != TRtfTokenKind::End;
+       token = scanner.Next()) {
+    if (token.Kind != TRtfTokenKind::ControlWord) continue;
+    cells += token.Text == "cell" || token.Text == "nestcell";
+    rows += token.Text == "row" || token.Text == "nestrow";
+  }
+  Require(rows == page.Rows.size() + 1, "a row for the headings and one for each verse");
+  Require(cells == rows * page.Columns.size(), "a cell for each column in each row");
+  for (const TParallelRow& row : page.Rows)
+    for (const TMemoryStream& cell : row.Cells) CheckPage(cell);
+}
+
 // The chapters the Bible page is built for: the first few that the book's
 // lines name, in the order they come.
 std::vector<int> ChaptersOf(const TBookLines& lines) {
@@ -133,6 +153,7 @@ void CheckBookPages(int book, const TInput& input) {
     CheckPage(BuildComparePage({static_cast<uint8_t>(book), static_cast<uint8_t>(chapter),
                                 input.First}));
     CheckPage(BuildCopyPage(book, chapter, input.First, input.Last));
+    CheckParallelPage(BuildParallelPage(book, chapter));
   }
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solvane-cli list | info FILE | titles FILE | books FILE [ot|nt|all] | "
-    "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | copy FILE BOOK CHAPTER "
-    "FIRST LAST | goto FILE REFERENCE | search FILE [--type "
+    "chapter FILE BOOK CHAPTER | compare FILE BOOK CHAPTER VERSE | parallel FILE BOOK CHAPTER | "
+    "copy FILE BOOK CHAPTER FIRST LAST | goto FILE REFERENCE | search FILE [--type "
     "any|every|phrase] [--range 0-5] "
     "[--book BOOK] [--case] [--whole] QUERY | rtf2text RTFFILE | rtfcopy IN OUT | "
     "study list | study export json|rtf FILE [--folder NAME] [--out PATH] | "
@@ -43,6 +43,7 @@ const std::map<std::string, TCommand>& Commands() {
       {"books", WithoutStatus<CommandBooks>},
       {"chapter", WithoutStatus<CommandChapter>},
       {"compare", WithoutStatus<CommandCompare>},
+      {"parallel", WithoutStatus<CommandParallel>},
       {"copy", WithoutStatus<CommandCopy>},
       {"goto", WithoutStatus<CommandGoto>},
       {"search", CommandSearch},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/ModuleArgument.h"
@@ -20,6 +21,7 @@
 #include "library/pages/BookList.h"
 #include "library/pages/ComparePage.h"
 #include "library/pages/CopyPage.h"
+#include "library/pages/ParallelPage.h"
 #include "library/search/SearchPage.h"
 #include "richtext/RichText.h"
 #include "richtext/RtfWriter.h"
@@ -60,6 +62,16 @@ int DecimalArgument(const std::string& arg, int low, int high) {
   std::optional<int32_t> value = digits ? ParseInt32(arg) : std::nullopt;
   if (!value || *value < low || *value > high) throw EUsage("malformed number: " + arg);
   return *value;
+}
+
+// FILE BOOK CHAPTER: the numbers checked before the module is made current,
+// so that a malformed line is told as such whatever the module.
+std::pair<int, int> ChapterArguments(const TArguments& args) {
+  ExpectArguments(args, 3);
+  int book = DecimalArgument(args[1], 1, kBookCount);
+  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
+  MakeNamedModuleCurrent(args[0]);
+  return {book, chapter};
 }
 
 TTestament TestamentArgument(const TArguments& args) {
@@ -179,10 +191,7 @@ std::string CommandBooks(const TArguments& args) {
 }
 
 std::string CommandChapter(const TArguments& args) {
-  ExpectArguments(args, 3);
-  int book = DecimalArgument(args[1], 1, kBookCount);
-  int chapter = DecimalArgument(args[2], 1, UINT8_MAX);
-  MakeNamedModuleCurrent(args[0]);
+  auto [book, chapter] = ChapterArguments(args);
   return BuildBiblePage(book, chapter).Document;
 }
 
@@ -195,6 +204,11 @@ std::string CommandCompare(const TArguments& args) {
   MakeNamedModuleCurrent(args[0]);
   LoadCompareModules();
   return BuildComparePage(place);
+}
+
+std::string CommandParallel(const TArguments& args) {
+  auto [book, chapter] = ChapterArguments(args);
+  return BuildParallelPage(book, chapter).Document;
 }
 
 // The ends of the range are verse numbers as a selection reads them: 0 for

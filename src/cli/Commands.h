@@ -23,6 +23,8 @@ std::string CommandTitles(const TArguments& args);
 std::string CommandBooks(const TArguments& args);
 std::string CommandChapter(const TArguments& args);
 std::string CommandCompare(const TArguments& args);
+// The chapter in the module and the modules marked for comparison, side by side.
+std::string CommandParallel(const TArguments& args);
 std::string CommandCopy(const TArguments& args);
 // "BOOK CHAPTER VERSE" of a typed reference ("Ps 23:4").
 std::string CommandGoto(const TArguments& args);

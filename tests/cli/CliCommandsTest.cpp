@@ -132,6 +132,14 @@ TEST_P(CliCommandsTest, UsageErrors) {
                                               {"chapter", "Kjv.txt", "", "1"},
                                               {"compare", "Kjv.txt", "1", "1"},
                                               {"compare", "Kjv.txt", "1", "1", "256"},
+                                              {"parallel", "Kjv.txt", "1"},
+                                              {"parallel", "Kjv.txt", "1", "1", "1"},
+                                              {"parallel", "Kjv.txt", "0", "1"},
+                                              {"parallel", "Kjv.txt", "87", "1"},
+                                              {"parallel", "Kjv.txt", "1", "0"},
+                                              {"parallel", "Kjv.txt", "1", "256"},
+                                              {"parallel", "Kjv.txt", "1", "x"},
+                                              {"parallel", "", "1", "1"},
                                               {"copy", "Kjv.txt", "1", "1", "1"},
                                               {"copy", "Kjv.txt", "1", "1", "1", "2", "3"},
                                               {"copy", "Kjv.txt", "87", "1", "1", "1"},
@@ -217,6 +225,35 @@ TEST_P(CliCommandsTest, ComparePrintsTheComparePage) {
                    "\\cf1 --\\i0\\par\\par\r\n}\r\n");
 }
 
+// Kjv.txt beside Rst.txt, the one marked: right to left in its own font,
+// without the second verse and without Matthew.
+TEST_P(CliCommandsTest, ParallelPrintsTheParallelPage) {
+  const std::string tables =
+      "{\\rtf1\\ansi\\ansicpg1251\r\n{\\fonttbl\r\n{\\f0 \\fcharset0 Times;}\r\n"
+      "{\\f1 \\fcharset1 Times;}\r\n{\\f2 \\fcharset1 Cardo;}\r\n}\r\n{\\colortbl;\r\n"
+      "\\red0\\green0\\blue0;\r\n\\red255\\green0\\blue0;\r\n\\red0\\green0\\blue128;\r\n"
+      "\\red0\\green128\\blue0;\r\n\\red0\\green255\\blue255;\r\n"
+      "\\red255\\green0\\blue255;\r\n}\r\n";
+  const std::string row = "\\trowd\\trgaph108\\cellx4680\\cellx9360\r\n";
+  const std::string headings =
+      row +
+      "\\pard\\intbl\\ql{\\f0\\fs40\\b\\cf3 King James Version}\\cell\r\n"
+      "\\pard\\intbl\\rtlpar\\qr{\\f0\\fs40\\b\\cf3 "
+      "\\u1056?\\u1091?\\u1089?\\u1089?\\u1082?\\u1080?\\u1081?}\\cell\r\n\\row\r\n";
+  const std::string rstMissing = "\\pard\\intbl\\rtlpar\\qr{\\f2\\cf1\\fs28\\rtlch ---}\\cell\r\n";
+  ExpectOutput({"parallel", "Kjv.txt", "1", "1"},
+               tables + headings + row +
+                   "\\pard\\intbl\\ql{\\f1\\cf1\\fs40 \\cf3  1\\cf1  In the beginning God created "
+                   "the heaven and the earth.\\i0}\\cell\r\n"
+                   "\\pard\\intbl\\rtlpar\\qr{\\f2\\cf1\\fs28\\rtlch \\cf3  1\\cf1  "
+                   "\\u1041?\\u1099?\\u1090?\\u1080?\\u1077?\\i0}\\cell\r\n\\row\r\n" +
+                   row +
+                   "\\pard\\intbl\\ql{\\f1\\cf1\\fs40 \\cf3  2\\cf1  And the earth was without "
+                   "form, and void;\\i0}\\cell\r\n" +
+                   rstMissing + "\\row\r\n\\pard\r\n}\r\n");
+  ExpectOutput({"parallel", "Kjv.txt", "1", "2"}, tables + headings + "\\pard\r\n}\r\n");
+}
+
 // The names of the locale files of SWORD_PATH count, as the go-to box
 // reads them; a reference that names no verse of the module fails.
 TEST_P(CliCommandsTest, GotoPrintsThePlaceOfATypedReference) {
@@ -298,6 +335,7 @@ TEST_P(CliCommandsTest, UnknownModules) {
   ExpectFailure({"chapter", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"compare", "Missing.txt", "1", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"copy", "Missing.txt", "1", "1", "1", "1"}, 1, "unknown module: Missing.txt");
+  ExpectFailure({"parallel", "Missing.txt", "1", "1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"search", "Missing.txt", "word"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"goto", "Missing.txt", "Gen 1:1"}, 1, "unknown module: Missing.txt");
   ExpectFailure({"info", "Missing.txt"}, 1, "unknown module: Missing.txt");

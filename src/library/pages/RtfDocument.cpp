@@ -15,15 +15,20 @@ const TFont& CurrentModuleFont() {
   return CurrentBibleRecord().DefaultFont ? DefaultBibleFont : PrivateFont;
 }
 
-void WriteRtfHeader(TMemoryStream& stream) {
-  const RBible& bible = CurrentBibleRecord();
-  const TFont& font = CurrentModuleFont();
+TFont ModuleFont(const RBible& bible) {
+  if (bible.DefaultFont) return DefaultBibleFont;
+  return {.Name = bible.FontName, .Size = bible.FontSize};
+}
+
+void WriteRtfTables(TMemoryStream& stream, const std::vector<RModuleFace>& faces) {
   StreamWriteLn(stream, "{\\rtf1\\ansi\\ansicpg1251");
   StreamWriteLn(stream, "{\\fonttbl");
   // A face comes from a settings file: a brace in it must not end the page.
   StreamWriteLn(stream, "{\\f0 \\fcharset0 " + RtfLiteral(DefaultBibleFont.Name) + ";}");
-  StreamWriteLn(stream, "{\\f1 \\fcharset" + std::to_string(bible.Charset) + " " +
-                            RtfLiteral(font.Name) + ";}");
+  for (size_t index = 0; index < faces.size(); ++index)
+    StreamWriteLn(stream, "{\\f" + std::to_string(index + 1) + " \\fcharset" +
+                              std::to_string(faces[index].Charset) + " " +
+                              RtfLiteral(faces[index].Font.Name) + ";}");
   StreamWriteLn(stream, "}");
   StreamWriteLn(stream, "{\\colortbl;");
   StreamWriteLn(stream, "\\red0\\green0\\blue0;");
@@ -33,11 +38,23 @@ void WriteRtfHeader(TMemoryStream& stream) {
   StreamWriteLn(stream, "\\red0\\green255\\blue255;");
   StreamWriteLn(stream, "\\red255\\green0\\blue255;");
   StreamWriteLn(stream, "}");
-  StreamWrite(stream, "\\f1\\cf1");
+}
+
+void WriteFontSize(TMemoryStream& stream, const TFont& font) {
   StreamWrite(stream, "\\fs" + std::to_string(2 * font.Size));
   if (font.Bold) StreamWrite(stream, "\\b");
+}
+
+void WriteRtfHeader(TMemoryStream& stream, const RBible& bible, const TFont& font) {
+  WriteRtfTables(stream, {{font, bible.Charset}});
+  StreamWrite(stream, "\\f1\\cf1");
+  WriteFontSize(stream, font);
   StreamWrite(stream, bible.RightToLeft ? "\\qr" : "\\ql");
   StreamWriteLn(stream, "");
+}
+
+void WriteRtfHeader(TMemoryStream& stream) {
+  WriteRtfHeader(stream, CurrentBibleRecord(), CurrentModuleFont());
 }
 
 void WriteRtfClose(TMemoryStream& stream) { StreamWriteLn(stream, "}"); }

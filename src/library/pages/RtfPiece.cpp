@@ -1,6 +1,7 @@
 #include "library/pages/RtfPiece.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -80,23 +81,55 @@ std::vector<size_t> UnpairedSpecials(std::string_view piece) {
   return escapes;
 }
 
+// Puts a backslash before each of `escapes`, offsets from `start`, ascending.
+void InsertEscapes(std::string& rtf, size_t start, const std::vector<size_t>& escapes) {
+  if (escapes.empty()) return;
+  std::string escaped;
+  escaped.reserve(rtf.size() - start + escapes.size());
+  size_t copied = start;
+  for (size_t at : escapes) {
+    escaped.append(rtf, copied, start + at - copied);
+    escaped += '\\';
+    copied = start + at;
+  }
+  escaped.append(rtf, copied);
+  rtf.replace(start, std::string::npos, escaped);
+}
+
+// The words that end a cell or a row, define one, or take the paragraph
+// out of the table: in a cell they would move the text after them into
+// another column or out of the table.
+bool LeavesCell(std::string_view word) {
+  static constexpr std::array<std::string_view, 11> kWords{
+      "cell",  "row",  "nestcell", "nestrow", "nesttableprops", "trowd",
+      "cellx", "pard", "itap",     "sect",    "sectd"};
+  return std::ranges::find(kWords, word) != kWords.end();
+}
+
+// The backslashes of the words that would leave the cell. The data of a
+// \bin is passed over: it is no control.
+std::vector<size_t> CellLeavers(std::string_view piece) {
+  std::vector<size_t> escapes;
+  for (size_t at = piece.find('\\'); at < piece.size(); at = piece.find('\\', at)) {
+    TRtfControl control = ReadRtfControl(piece, at);
+    size_t letters = 0;
+    while (1 + letters < control.Length && rtf_control::IsLetter(piece[at + 1 + letters]))
+      ++letters;
+    if (LeavesCell(piece.substr(at + 1, letters))) escapes.push_back(at);
+    at += control.Length + control.BinaryBytes;
+  }
+  return escapes;
+}
+
 }  // namespace
 
 void BalanceRtfPiece(std::string& rtf, size_t start) {
   std::string_view piece = std::string_view(rtf).substr(start);
-  if (!MayReachPast(piece)) return;
-  std::vector<size_t> escapes = UnpairedSpecials(piece);
-  if (escapes.empty()) return;
-  std::string balanced;
-  balanced.reserve(rtf.size() - start + escapes.size());
-  size_t copied = start;
-  for (size_t at : escapes) {
-    balanced.append(rtf, copied, start + at - copied);
-    balanced += '\\';
-    copied = start + at;
-  }
-  balanced.append(rtf, copied);
-  rtf.replace(start, std::string::npos, balanced);
+  if (MayReachPast(piece)) InsertEscapes(rtf, start, UnpairedSpecials(piece));
+}
+
+void KeepRtfPieceInCell(std::string& rtf, size_t start) {
+  InsertEscapes(rtf, start, CellLeavers(std::string_view(rtf).substr(start)));
 }
 
 void AppendRtfPiece(std::string& rtf, std::string_view text) {

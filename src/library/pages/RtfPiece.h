@@ -17,6 +17,12 @@ namespace solvane {
 // them as text. Any other piece stays byte for byte as it is.
 void BalanceRtfPiece(std::string& rtf, size_t start);
 
+// Makes a balanced piece from `start` on safe inside a table cell: the
+// backslash of each control word that would end the cell or the row, or
+// take the text out of the table, is escaped, so that the page shows the
+// word as text.
+void KeepRtfPieceInCell(std::string& rtf, size_t start);
+
 // Module text that may hold RTF, on its way to the page, appended to `rtf`
 // with its verse markup converted, and balanced.
 void AppendRtfPiece(std::string& rtf, std::string_view text);
