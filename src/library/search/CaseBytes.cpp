@@ -1,10 +1,10 @@
 #include "library/search/CaseBytes.h"
 
+#include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdint>
-#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "library/search/SearchText.h"
 
@@ -31,13 +31,13 @@ TUtf8 Utf8Of(char32_t code) {
 }
 
 // For every unit outside ASCII, the bits in which the bytes of the units
-// folding to it with as many bytes differ from its own, and whether it
-// folds to a unit of another length. Made on the first need, as it asks
-// the system for the fold of every unit: a module and a query in ASCII
-// never need it.
+// folding to it with as many bytes differ from its own; and the units that
+// fold to one of another length, by what they fold to. Made on the first
+// search that ignores case, as it asks the system for the fold of every
+// unit.
 struct TFoldTable {
   std::array<uint32_t, 0x10000> Mask{};
-  std::bitset<0x10000> Uneven;
+  std::vector<std::pair<char16_t, char16_t>> Uneven;  // (folded, unit), in order
 
   TFoldTable() {
     for (char32_t unit = 0x80; unit < 0x10000; ++unit) {
@@ -48,9 +48,10 @@ struct TFoldTable {
       if (from.Length == to.Length) {
         Mask[folded] |= from.Bytes ^ to.Bytes;
       } else {
-        Uneven.set(unit);
+        Uneven.emplace_back(static_cast<char16_t>(folded), static_cast<char16_t>(unit));
       }
     }
+    std::sort(Uneven.begin(), Uneven.end());
   }
 };
 
@@ -72,60 +73,48 @@ void AppendCode(TBytePattern& pattern, char32_t code, uint32_t mask) {
     pattern.Append(static_cast<char>(bytes.Bytes >> (8 * i)), static_cast<char>(mask >> (8 * i)));
 }
 
-// The start of the next byte outside ASCII from `at`, or the text's size;
-// eight bytes at a time over the long runs of ASCII.
-size_t NextNonAscii(std::string_view text, size_t at) {
-  constexpr uint64_t kHighBits = 0x8080808080808080ull;
-  for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if (word & kHighBits) break;
-  }
-  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
-  return at;
-}
+// The run of whole characters with the most bytes, and its units.
+struct TRun {
+  TBytePattern Bytes;
+  std::u16string Units;
+};
 
-// The code of the two- or three-byte sequence at `at`, or 0 for any other
-// byte: four-byte characters are surrogates to the fold, which keeps them,
-// and a malformed sequence leaves the whole verse empty.
-char32_t SixteenBitCode(std::string_view text, size_t at) {
-  auto byte = [&](size_t i) -> char32_t {
-    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-  };
-  auto tail = [&](size_t i) { return (byte(i) & 0xC0) == 0x80; };
-  char32_t lead = byte(0);
-  if (lead >= 0xC2 && lead <= 0xDF && tail(1)) return ((lead & 0x1F) << 6) | (byte(1) & 0x3F);
-  if (lead >= 0xE0 && lead <= 0xEF && tail(1) && tail(2))
-    return ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-  return 0;
-}
-
-}  // namespace
-
-TBytePattern WordPattern(std::u16string_view word, bool caseIgnored) {
-  TBytePattern longest, run;
+TRun LongestRun(std::u16string_view word, bool caseIgnored) {
+  TRun longest, run;
   auto close = [&] {
-    if (run.Size() > longest.Size()) longest = std::move(run);
+    if (run.Bytes.Size() > longest.Bytes.Size()) longest = std::move(run);
     run = {};
   };
   for (size_t i = 0; i < word.size(); ++i) {
     char32_t unit = word[i];
     if (IsHighSurrogate(unit) && i + 1 < word.size() && IsLowSurrogate(word[i + 1])) {
-      AppendCode(run, 0x10000 + ((unit - 0xD800) << 10) + (word[++i] - 0xDC00u), 0);
+      AppendCode(run.Bytes, 0x10000 + ((unit - 0xD800) << 10) + (word[++i] - 0xDC00u), 0);
     } else if (IsSurrogate(unit)) {
       close();
+      continue;
     } else {
-      AppendCode(run, unit, caseIgnored ? FoldMask(unit) : 0);
+      AppendCode(run.Bytes, unit, caseIgnored ? FoldMask(unit) : 0);
     }
+    run.Units.push_back(word[i]);
   }
   close();
   return longest;
 }
 
-bool HoldsUnevenFold(std::string_view text) {
-  for (size_t at = NextNonAscii(text, 0); at < text.size(); at = NextNonAscii(text, at + 1))
-    if (FoldTable().Uneven[SixteenBitCode(text, at)]) return true;
-  return false;
+}  // namespace
+
+std::vector<TBytePattern> WordPatterns(std::u16string_view word, bool caseIgnored) {
+  TRun run = LongestRun(word, caseIgnored);
+  if (run.Bytes.Size() == 0) return {};
+  std::vector<TBytePattern> patterns{std::move(run.Bytes)};
+  if (!caseIgnored) return patterns;
+  for (const auto& [folded, unit] : FoldTable().Uneven) {
+    if (run.Units.find(folded) == std::u16string::npos) continue;
+    TBytePattern bytes;
+    AppendCode(bytes, unit, 0);
+    patterns.push_back(std::move(bytes));
+  }
+  return patterns;
 }
 
 }  // namespace solvane

@@ -7,25 +7,22 @@
 // bits (A and a, Б and б, Σ and σ), so a byte of the folded word stands for
 // every byte that differs from it in those bits alone. A few characters
 // fold to one of another length (İ to i, the Kelvin sign to k, ẞ to ß);
-// the verses that hold one of them are tested apart.
+// the bytes of those are looked for as well.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/search/ByteSearch.h"
 
 namespace solvane {
 
 // The bytes the search looks for in place of `word` (folded when case is
-// ignored): its longest run of characters that spell it in whole UTF-8
-// characters, a lone surrogate ending a run. Every verse whose text
-// (folded or not) holds the word holds the pattern in its bytes, except
-// one with an uneven fold when case is ignored. Empty when no character
-// qualifies.
-TBytePattern WordPattern(std::u16string_view word, bool caseIgnored);
-
-// Whether the UTF-8 text holds a character whose fold takes another
-// number of bytes than the character itself.
-bool HoldsUnevenFold(std::string_view text);
+// ignored): every verse whose text (folded or not) holds the word holds one
+// of them. The first is the word's longest run of characters that spell it
+// in whole UTF-8 characters, a lone surrogate ending a run; when case is
+// ignored, each character folding unevenly to one of the run follows.
+// Empty when no character qualifies, and any verse may hold the word.
+std::vector<TBytePattern> WordPatterns(std::u16string_view word, bool caseIgnored);
 
 }  // namespace solvane

@@ -1,7 +1,6 @@
 #include "library/search/SearchIndex.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "library/Charsets.h"
@@ -12,12 +11,14 @@ namespace solvane {
 
 namespace {
 
-// A line is searched when it has at least four fields.
+// A line is searched when it has at least four fields. The three short
+// fields before the text are read byte by byte: a call to find each tab
+// would cost more.
 bool IsSearchedLine(std::string_view line) {
-  size_t tab = 0;
-  for (int i = 0; i < 3; ++i, ++tab)
-    if ((tab = line.find('\t', tab)) == std::string_view::npos) return false;
-  return true;
+  int tabs = 0;
+  for (char byte : line)
+    if (byte == '\t' && ++tabs == 3) return true;
+  return false;
 }
 
 // A book's lines are filed once per load and never changed one by one; a
@@ -57,9 +58,9 @@ bool Follows(std::string_view before, std::string_view line) {
   return line.data() >= end && static_cast<size_t>(line.data() - end) <= kMostBytesBetween;
 }
 
-// Every sixteenth verse line tells well enough which bytes are rare.
+// Every sixty-fourth verse line tells well enough which bytes are rare.
 void CountBytes(const TSearchIndex& index, const RBible& bible, TByteCounts& counts) {
-  constexpr size_t kSampleStep = 16;
+  constexpr size_t kSampleStep = 64;
   for (size_t verse = 0; verse < index.Verses.size(); verse += kSampleStep)
     for (char byte : LineOfVerse(bible, index.Verses[verse])) ++counts[static_cast<uint8_t>(byte)];
 }
@@ -85,22 +86,13 @@ std::shared_ptr<TSearchIndex> MakeIndex(const RBible& bible) {
   return index;
 }
 
-void FindUnevenVerses(const RBible& bible, TSearchIndex& index) {
-  for (size_t verse = 0; verse < index.Verses.size(); ++verse)
-    if (HoldsUnevenFold(LineOfVerse(bible, index.Verses[verse])))
-      index.UnevenVerses.push_back(static_cast<uint32_t>(verse));
-  index.UnevenMade = true;
-}
-
 }  // namespace
 
-const TSearchIndex& CurrentSearchIndex(bool caseSensitive) {
+const TSearchIndex& CurrentSearchIndex() {
   RBible& bible = CurrentBibleRecord();
   if (!bible.SearchIndex || !IndexFits(*bible.SearchIndex, bible))
     bible.SearchIndex = MakeIndex(bible);
-  TSearchIndex& index = *bible.SearchIndex;
-  if (!caseSensitive && !index.UnevenMade) FindUnevenVerses(bible, index);
-  return index;
+  return *bible.SearchIndex;
 }
 
 TCandidates::TCandidates(const TSearchIndex& index, const RBible& bible,
@@ -109,16 +101,16 @@ TCandidates::TCandidates(const TSearchIndex& index, const RBible& bible,
     : index_(index),
       bible_(bible),
       every_(kind == TSearchKind::EveryWord),
-      caseIgnored_(!caseSensitive),
-      end_(endVerse),
-      searchedFrom_(words.size(), std::numeric_limits<uint32_t>::max()),
-      found_(words.size(), 0) {
+      end_(endVerse) {
   for (const std::u16string& word : words) {
+    TWord& sought = words_.emplace_back();
+    sought.Empty = word.empty();
     // Only where a verse reads as its bytes do the bytes tell where a word may be.
-    TBytePattern pattern = UnicodePlatform ? WordPattern(word, caseIgnored_) : TBytePattern();
-    TProbes probes =
-        pattern.Size() < 2 ? TProbes{} : RarestProbes(pattern, index.ByteCounts);
-    words_.push_back({word.empty(), std::move(pattern), probes});
+    if (!UnicodePlatform) continue;
+    for (TBytePattern& pattern : WordPatterns(word, !caseSensitive)) {
+      TProbes probes = pattern.Size() < 2 ? TProbes{} : RarestProbes(pattern, index.ByteCounts);
+      sought.Terms.push_back({std::move(pattern), probes});
+    }
   }
 }
 
@@ -140,34 +132,21 @@ uint32_t TCandidates::VerseAt(uint32_t first, uint32_t last, const char* byte) c
   return first;
 }
 
-uint32_t TCandidates::NextUneven(uint32_t from) const {
-  if (!caseIgnored_) return end_;
-  const std::vector<uint32_t>& uneven = index_.UnevenVerses;
-  auto next = std::lower_bound(uneven.begin(), uneven.end(), from);
-  return next == uneven.end() ? end_ : std::min(*next, end_);
-}
-
-// The bytes of a whole stretch are searched in one go, up to the next verse
-// that is a candidate anyway: a rare word costs one pass over the module's
-// bytes, and a frequent one is found without searching far ahead. A word
-// without a pattern may be in any verse.
-uint32_t TCandidates::NextHolding(size_t word, uint32_t from) const {
-  const TWord& sought = words_[word];
-  if (sought.Empty) return end_;
-  const uint32_t limit = NextUneven(from);
-  if (sought.Pattern.Size() == 0) return std::min(from, limit);
+// The bytes of a whole stretch are searched in one go: a rare word costs
+// one pass over the module's bytes, and a frequent one is found without
+// searching far ahead.
+uint32_t TCandidates::NextHolding(const TTerm& term, uint32_t from) const {
   const std::vector<uint32_t>& stretches = index_.StretchStart;
-  for (uint32_t verse = from; verse < limit;) {
-    uint32_t last =
-        std::min(*std::upper_bound(stretches.begin(), stretches.end(), verse), limit);
+  for (uint32_t verse = from; verse < end_;) {
+    uint32_t last = std::min(*std::upper_bound(stretches.begin(), stretches.end(), verse), end_);
     std::string_view lastLine = LineOf(last - 1);
     const char* begin = LineOf(verse).data();
     std::string_view bytes(begin, static_cast<size_t>(lastLine.data() + lastLine.size() - begin));
-    size_t at = FindPattern(bytes, sought.Pattern, sought.Probes);
+    size_t at = FindPattern(bytes, term.Pattern, term.Probes);
     if (at != std::string_view::npos) return VerseAt(verse, last, begin + at);
     verse = last;
   }
-  return limit;
+  return end_;
 }
 
 uint32_t TCandidates::Next(uint32_t from) {
@@ -175,14 +154,23 @@ uint32_t TCandidates::Next(uint32_t from) {
   return every_ ? NextOfEvery(from) : NextOfAny(from);
 }
 
-// What was found for a word from one verse on holds for every verse from
-// there up to the one found.
-uint32_t TCandidates::Holding(size_t word, uint32_t from) {
-  if (from < searchedFrom_[word] || from > found_[word]) {
-    found_[word] = NextHolding(word, from);
-    searchedFrom_[word] = from;
+// What was found for a pattern from one verse on holds for every verse
+// from there up to the one found.
+uint32_t TCandidates::Holding(TTerm& term, uint32_t from) {
+  if (from < term.SearchedFrom || from > term.Found) {
+    term.Found = NextHolding(term, from);
+    term.SearchedFrom = from;
   }
-  return found_[word];
+  return term.Found;
+}
+
+uint32_t TCandidates::Holding(size_t word, uint32_t from) {
+  TWord& sought = words_[word];
+  if (sought.Empty) return end_;
+  if (sought.Terms.empty()) return std::min(from, end_);
+  uint32_t next = end_;
+  for (TTerm& term : sought.Terms) next = std::min(next, Holding(term, from));
+  return next;
 }
 
 uint32_t TCandidates::NextOfAny(uint32_t from) {

@@ -2,9 +2,8 @@
 // Where the verses of a module lie, for searches that read the module's own
 // bytes. A search looks for the bytes of each query word (CaseBytes) in
 // long stretches of consecutive verse lines at once, and only the verses
-// where they occur, with those whose case folds unevenly when case is
-// ignored, are decoded and marked. Nothing of the text is copied: the index
-// holds a few bytes per verse.
+// where they occur are decoded and marked. Nothing of the text is copied:
+// the index holds a few bytes per verse.
 
 #include <array>
 #include <cstdint>
@@ -38,19 +37,15 @@ struct TSearchIndex {
   // another in memory, then the number of verses.
   std::vector<uint32_t> StretchStart;
   TByteCounts ByteCounts{};  // of a sample of the verse lines
-  // The verses holding a character whose fold takes another number of
-  // bytes, made on the first search that ignores case.
-  std::vector<uint32_t> UnevenVerses;
-  bool UnevenMade = false;
 };
 
 // The index of the current module, made again when the module's lines were
-// filed anew; what a search with the case setting needs is made on first
-// use.
-const TSearchIndex& CurrentSearchIndex(bool caseSensitive);
+// filed anew.
+const TSearchIndex& CurrentSearchIndex();
 
 // The verses, in order, that may match a query: those holding the bytes of
-// every word (Every word) or of one of them (Any word, Phrase). Where the
+// every word (Every word) or of one of them (Any word, Phrase), a word's
+// bytes being any of its patterns. Where the
 // module's bytes are not what the verses read as (8-bit platforms), every
 // verse may.
 class TCandidates {
@@ -63,28 +58,31 @@ class TCandidates {
   uint32_t Next(uint32_t from);
 
  private:
+  // One pattern of a word, and what its last search found.
+  struct TTerm {
+    TBytePattern Pattern;
+    TProbes Probes;
+    uint32_t SearchedFrom = UINT32_MAX;  // the verse the last search started at
+    uint32_t Found = 0;                  // the first verse from there that holds it
+  };
+  struct TWord {
+    bool Empty = false;  // such a word is in no verse; one without terms may be in any
+    std::vector<TTerm> Terms;
+  };
+
   std::string_view LineOf(uint32_t verse) const;
   uint32_t VerseAt(uint32_t first, uint32_t last, const char* byte) const;
-  uint32_t NextUneven(uint32_t from) const;
-  uint32_t NextHolding(size_t word, uint32_t from) const;
+  uint32_t NextHolding(const TTerm& term, uint32_t from) const;
+  uint32_t Holding(TTerm& term, uint32_t from);
   uint32_t Holding(size_t word, uint32_t from);
   uint32_t NextOfAny(uint32_t from);
   uint32_t NextOfEvery(uint32_t from);
-
-  struct TWord {
-    bool Empty = false;
-    TBytePattern Pattern;
-    TProbes Probes;
-  };
 
   const TSearchIndex& index_;
   const RBible& bible_;
   std::vector<TWord> words_;
   bool every_;
-  bool caseIgnored_;
   uint32_t end_;
-  std::vector<uint32_t> searchedFrom_;  // per word: the verse its last search started at
-  std::vector<uint32_t> found_;         // per word: the first verse from there that holds it
 };
 
 }  // namespace solvane

@@ -58,7 +58,7 @@ class TSearchRun {
         progress_(progress),
         words_(QueryWords(query, options.Kind, options.CaseSensitive)),
         bible_(CurrentBibleRecord()),
-        index_(CurrentSearchIndex(options.CaseSensitive)) {}
+        index_(CurrentSearchIndex()) {}
 
   TSearchPage Run() {
     WriteRtfHeader(page_.Document);
