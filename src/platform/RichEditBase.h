@@ -188,6 +188,9 @@ class TRichEditBase : public QTextEdit {
   // itself when nothing is selected.
   QTextCursor SelectionStart(int offset) const;
   void ReplaceDocument(QTextDocument* document);
+  // Whether `text` is taller than the view, however it is laid out.
+  bool Overflows(const QTextDocument& text) const;
+  void MakeRoomForVerticalBar();
   void ShowDocument(std::string_view bytes, double scale);
   void ApplyCharFormat(const QTextCharFormat& format);
   void UpdateSelectionVisibility();
@@ -196,6 +199,8 @@ class TRichEditBase : public QTextEdit {
   // The margins `text` is laid out within, when the control sets them.
   std::optional<QMarginsF> WantedMargins() const;
   bool ColumnBites() const;
+  // The right edge of the text in view, in the document's pixels.
+  qreal PaintedRight() const;
   bool AtMaxLength() const;
   // The colours of the page text is shown on, from the palette.
   TShownColours ShownColours() const;
@@ -212,9 +217,9 @@ class TRichEditBase : public QTextEdit {
   TColumnWidth textColumn_;
   int columnWidth_ = 0;  // of the document shown; 0: the whole width
   double spaceAfter_ = 0;
-  QPoint lastSelection_;  // anchor and position last reported
+  QPoint lastSelection_;    // anchor and position last reported
   int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
-  TShownColours shownOn_;  // the page colours the document is shown in
+  TShownColours shownOn_;   // the page colours the document is shown in
 };
 
 }  // namespace solvane

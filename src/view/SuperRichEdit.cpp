@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <algorithm>
 #include <vector>
 
 #include "library/pages/PageStarts.h"
@@ -82,9 +83,16 @@ int ParagraphTop(const QTextDocument& document, int paragraph) {
 // The last paragraph that begins at or above the view's top: found by the
 // paragraphs' tops, as a point at the top may fall in the margins beside
 // the text column or in the space after a paragraph, which belong to none.
+// The search gallops from the first paragraph before it halves: asking for
+// a paragraph's top lays the page out as far as it, and a page laid out only
+// as far as it is shown stays so.
 TSuperRichEdit::TScrollPlace TSuperRichEdit::ParagraphAtTop() const {
   int top = verticalScrollBar()->value();
-  int first = 0, last = document()->blockCount() - 1;
+  int count = document()->blockCount();
+  int first = 0, step = 1;
+  for (; first + step < count && ParagraphTop(*document(), first + step) <= top; step *= 2)
+    first += step;
+  int last = std::min(first + step, count) - 1;
   while (first < last) {
     int middle = (first + last + 1) / 2;
     if (ParagraphTop(*document(), middle) <= top) first = middle;
