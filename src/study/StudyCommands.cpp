@@ -62,7 +62,6 @@ TStudyCommands::TStudyCommands(QMainWindow& window, TSuperRichEdit& page, TPageC
                                QMenu& popup, const std::string& storePath)
     : QObject(&window), window_(window), page_(page), cursor_(cursor), popup_(popup) {
   Marks = new TStudyMarks(page_);
-  Marks->BookmarkLabels = [this](int verse) { return BookmarkLabels(verse); };
   NoteEditor = new TVerseNoteEditor(window_, [this](auto&... note) { KeepNote(note...); });
   bookmarkDialog_ = new TBookmarkDialog(&window_);
   CreateActions(window_);
@@ -247,20 +246,6 @@ void TStudyCommands::ShowChapter() {
   if (store_ && ActiveVerse.Book != 0)
     marks = store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
   Marks->Show(std::move(marks));
-}
-
-// The store lists the bookmarks only with all its entries, which is read
-// when a reader hovers a marker, never as a chapter is shown.
-QString TStudyCommands::BookmarkLabels(int verse) const {
-  QStringList labels;
-  if (!store_) return {};
-  TVerseKey key{ActiveVerse.Book, ActiveVerse.Chapter, verse};
-  RunHandler([&] {
-    for (const TStudyEntry& entry : store_->Entries().Entries)
-      if (entry.Kind == TStudyKind::Bookmark && entry.Verse == key)
-        labels << ToQString(entry.Label);
-  });
-  return labels.join('\n');
 }
 
 void TStudyCommands::ShowHighlightTexts(QMenu& menu) {

@@ -81,7 +81,6 @@ class TStudyCommands : public QObject {
   void Highlight(const std::optional<TVerseRange>& verses, THighlightColour colour);
   void Note(const std::optional<TVerseRange>& verses);
   void KeepNote(const TVerseKey& verse, const std::string& rtf, const std::string& plain);
-  QString BookmarkLabels(int verse) const;
   void ShowHighlightTexts(QMenu& menu);
 
   QMainWindow& window_;

@@ -67,6 +67,37 @@ TEST_F(StudySchemaTest, AVersionOneFileGainsTheLaterStepsAndKeepsItsEntries) {
   EXPECT_EQ(store->Note({43, 3, 16})->Changed, 103);
 }
 
+// A database of version 3, whose summaries lack the bookmarks' labels: the
+// next step writes them again, so the tooltip has them at once.
+TEST_F(StudySchemaTest, AVersionThreeFileHasItsSummariesWrittenAgainWithTheLabels) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+  std::string third;
+  for (int step = 0; step < 3; ++step) third += StudyMigrations()[step];
+  // Verse 16 bookmarked, verse 17 noted "x", as version 3 wrote them.
+  third +=
+      "INSERT INTO bookmark (book, chapter, verse, label, folder, made) "
+      "VALUES (43, 3, 16, 'love', 'gospel', 100);"
+      "INSERT INTO note (book, chapter, verse, rtf, plain, made, changed) "
+      "VALUES (43, 3, 17, '{\\rtf1 x}', 'x', 102, 103);"
+      "INSERT INTO chapter_study VALUES (43, 3, x'10000001000000001100000201000000' || x'78');"
+      "PRAGMA user_version = 3;";
+  ASSERT_EQ(sqlite3_exec(db, third.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  std::unique_ptr<TStudyStore> store = OpenStudy(Path());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(QueryFile(Path(), "PRAGMA user_version"), std::to_string(CurrentStudyVersion()));
+  EXPECT_EQ(QueryFile(Path(), "SELECT hex(verses) FROM chapter_study"),
+            "100000010000000001000000040000006C6F7665"
+            "1100000201000000"
+            "78");
+  std::vector<TVerseStudy> chapter = store->Chapter(43, 3);
+  ASSERT_EQ(chapter.size(), 2u);
+  EXPECT_EQ(chapter[0].BookmarkLabels, std::vector<std::string>{"love"});
+  EXPECT_EQ(chapter[1].NoteFirstLine, "x");
+}
+
 TEST_F(StudySchemaTest, OpeningAgainRunsNoStepTwice) {
   OpenStudy(Path())->AddBookmark({1, 1, 1}, "kept", "");
   ASSERT_TRUE(OpenStudy(Path()));
