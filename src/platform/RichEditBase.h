@@ -179,6 +179,9 @@ class TRichEditBase : public QTextEdit {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
+  // Each document built to be shown, before it is laid out: what changes
+  // only how it is laid out costs nothing more here.
+  virtual void DocumentBuilt(QTextDocument& /*built*/) {}
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
@@ -212,9 +215,9 @@ class TRichEditBase : public QTextEdit {
   TColumnWidth textColumn_;
   int columnWidth_ = 0;  // of the document shown; 0: the whole width
   double spaceAfter_ = 0;
-  QPoint lastSelection_;  // anchor and position last reported
+  QPoint lastSelection_;    // anchor and position last reported
   int quietSelection_ = 0;  // nesting of MoveSelectionQuietly
-  TShownColours shownOn_;  // the page colours the document is shown in
+  TShownColours shownOn_;   // the page colours the document is shown in
 };
 
 }  // namespace solvane

@@ -62,10 +62,9 @@ void TMarkerGaps::ShowBlock(const QTextBlock& block) const {
 // not laid out any further for its markers. Setting formats leaves a change
 // pending in the document, which the next layout update carries along:
 // the paragraphs laid out again go first, so that theirs carry none.
-void TMarkerGaps::Widen(std::vector<int> positions) {
-  QTextDocument* document = page_.document();
-  if (on_ != document) widened_.clear();
-  on_ = document;
+void TMarkerGaps::Widen(QTextDocument& document, std::vector<int> positions) {
+  if (on_ != &document) widened_.clear();
+  on_ = &document;
   std::ranges::sort(positions);
   std::vector<int> changed;
   std::ranges::set_symmetric_difference(widened_, positions, std::back_inserter(changed));
@@ -73,16 +72,17 @@ void TMarkerGaps::Widen(std::vector<int> positions) {
   widened_ = std::move(positions);
   std::vector<QTextBlock> laidOut, ahead;
   for (int position : changed) {
-    QTextBlock block = document->findBlock(position);
+    QTextBlock block = document.findBlock(position);
     (block.layout()->lineCount() > 0 ? laidOut : ahead).push_back(block);
   }
   // A paragraph above the view may take a line more or less.
-  bool scrolled = page_.verticalScrollBar()->value() > 0 && !laidOut.empty();
+  bool scrolled =
+      &document == page_.document() && page_.verticalScrollBar()->value() > 0 && !laidOut.empty();
   TSuperRichEdit::TScrollPlace top =
       scrolled ? page_.ParagraphAtTop() : TSuperRichEdit::TScrollPlace{};
   for (const QTextBlock& block : laidOut) {
     ShowBlock(block);
-    document->markContentsDirty(block.position(), block.length());
+    document.markContentsDirty(block.position(), block.length());
   }
   for (const QTextBlock& block : ahead) ShowBlock(block);
   if (scrolled) page_.ScrollParagraphTo(top);

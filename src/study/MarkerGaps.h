@@ -51,10 +51,11 @@ class TMarkerGaps {
  public:
   explicit TMarkerGaps(TSuperRichEdit& page);
 
-  // Shows the space at each of `positions` of the document shown as wide as
-  // its marker needs, and the spaces widened before that are no longer
-  // among them as built, keeping the paragraph at the top of the view.
-  void Widen(std::vector<int> positions);
+  // Shows the space at each of `positions` of `document` (the page's, or
+  // one built for it) as wide as its marker needs, and the spaces widened
+  // before that are no longer among them as built, keeping the paragraph
+  // at the top of the view.
+  void Widen(QTextDocument& document, std::vector<int> positions);
   // How wide the space at `position` of `block` is shown.
   qreal Width(const QTextBlock& block, int position) const;
   const TNumberMetrics& Metrics() const { return metrics_; }

@@ -62,6 +62,14 @@ TStudyCommands::TStudyCommands(QMainWindow& window, TSuperRichEdit& page, TPageC
                                QMenu& popup, const std::string& storePath)
     : QObject(&window), window_(window), page_(page), cursor_(cursor), popup_(popup) {
   Marks = new TStudyMarks(page_);
+  // Asked as a page is built: a failure is told once, as the page shows.
+  Marks->ChapterMarks = [this] {
+    try {
+      return ChapterMarks();
+    } catch (const EStudyError&) {
+      return std::vector<TVerseStudy>();
+    }
+  };
   NoteEditor = new TVerseNoteEditor(window_, [this](auto&... note) { KeepNote(note...); });
   bookmarkDialog_ = new TBookmarkDialog(&window_);
   CreateActions(window_);
@@ -241,12 +249,12 @@ void TStudyCommands::KeepNote(const TVerseKey& verse, const std::string& rtf,
   if (verse.Book == ActiveVerse.Book && verse.Chapter == ActiveVerse.Chapter) ShowChapter();
 }
 
-void TStudyCommands::ShowChapter() {
-  std::vector<TVerseStudy> marks;
-  if (store_ && ActiveVerse.Book != 0)
-    marks = store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
-  Marks->Show(std::move(marks));
+std::vector<TVerseStudy> TStudyCommands::ChapterMarks() const {
+  if (!store_ || ActiveVerse.Book == 0) return {};
+  return store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
 }
+
+void TStudyCommands::ShowChapter() { Marks->Show(ChapterMarks()); }
 
 void TStudyCommands::ShowHighlightTexts(QMenu& menu) {
   static const char* const kTexts[kHighlightColourCount + 1][2] = {

@@ -76,17 +76,17 @@ TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page), ga
   page_.viewport()->installEventFilter(this);
   page_.OnPaintOver = [this](QPainter& painter) { PaintMarkers(painter); };
   connect(page_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { DrawWashes(); });
-  // The same text in another size: the room measured anew, in its font.
-  connect(&page_, &TSuperRichEdit::ShownAgain, this, [this] {
-    if (Current()) gaps_.Widen(MarkedSpaces());
-    DrawWashes();
-  });
+  connect(&page_, &TSuperRichEdit::ShownAgain, this, [this] { DrawWashes(); });
+  page_.OnBiblePageBuilt = [this](QTextDocument& built, const auto& starts, bool again) {
+    LayOutRoom(built, starts, again);
+  };
 }
 
 // The room first: the washes and markers are placed on the page as widened.
+// Mostly it was laid out with the page already.
 void TStudyMarks::Show(std::vector<TVerseStudy> verses) {
   verses_ = std::move(verses);
-  gaps_.Widen(MarkedSpaces());
+  gaps_.Widen(*page_.document(), MarkedSpaces(*page_.document(), page_.VerseStarts));
   LayWashes();
   page_.viewport()->update();
 }
@@ -108,15 +108,23 @@ int TStudyMarks::StartOf(int verse) const {
   return found == starts.end() ? -1 : static_cast<int>(found - starts.begin());
 }
 
-std::vector<int> TStudyMarks::MarkedSpaces() const {
-  const QTextDocument& document = *page_.document();
+// Widened once the page is laid out, each marked paragraph would be laid
+// out twice. At another zoom the same marks are measured in the new size.
+void TStudyMarks::LayOutRoom(QTextDocument& built, const std::vector<TVerseStart>& starts,
+                             bool again) {
+  if (again ? !Current() : !ChapterMarks) return;
+  if (!again) verses_ = ChapterMarks();
+  gaps_.Widen(built, MarkedSpaces(built, starts));
+}
+
+std::vector<int> TStudyMarks::MarkedSpaces(const QTextDocument& document,
+                                           const std::vector<TVerseStart>& starts) const {
   std::vector<int> spaces;
   for (const TVerseStudy& marks : verses_) {
-    int index = StartOf(marks.Verse);
-    if (index < 0 || !(marks.Noted || marks.Bookmarked)) continue;
-    const TVerseStart& start = page_.VerseStarts[index];
-    int at = NumberEnd(document, start);
-    bool numbered = at > document.findBlockByNumber(start.Paragraph).position();
+    auto start = std::ranges::find(starts, marks.Verse, &TVerseStart::Verse);
+    if (start == starts.end() || !(marks.Noted || marks.Bookmarked)) continue;
+    int at = NumberEnd(document, *start);
+    bool numbered = at > document.findBlockByNumber(start->Paragraph).position();
     if (numbered && document.characterAt(at) == ' ') spaces.push_back(at);
   }
   return spaces;

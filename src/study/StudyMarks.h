@@ -9,8 +9,10 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
+#include "library/pages/BiblePage.h"
 #include "library/study/StudyTypes.h"
 #include "study/MarkerGaps.h"
 
@@ -36,6 +38,9 @@ class TStudyMarks : public QObject {
   QRect MarkerBox(int verse) const;
   // What hovering the marker of `verse` shows; empty without a marker.
   QString MarkerText(int verse) const;
+  // The marks of the chapter a new page shows, asked as its document is
+  // built, so that the markers' room is laid out with it.
+  std::function<std::vector<TVerseStudy>()> ChapterMarks;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +50,10 @@ class TStudyMarks : public QObject {
   std::pair<int, int> ShownSpan() const;         // the first and last position in view
   std::vector<TVerseStudy> ShownVerses() const;  // those whose numbers are in view
   void DrawWashes();
-  std::vector<int> MarkedSpaces() const;  // after the numbers of verses with a marker
+  void LayOutRoom(QTextDocument& built, const std::vector<TVerseStart>& starts, bool again);
+  // After the numbers of the verses with a marker.
+  std::vector<int> MarkedSpaces(const QTextDocument& document,
+                                const std::vector<TVerseStart>& starts) const;
   void LayWashes();
   void PaintMarkers(QPainter& painter) const;
   bool ShowTip(QEvent* event) const;
