@@ -179,11 +179,11 @@ class TRichEditBase : public QTextEdit {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
   // Each document built to be shown, before it is laid out: what changes
   // only how it is laid out costs nothing more here.
   virtual void DocumentBuilt(QTextDocument& /*built*/) {}
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void NotifySelectionChange();
