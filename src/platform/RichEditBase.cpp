@@ -279,6 +279,7 @@ void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
   }
   TruncateDocument(*fresh, maxLength_);
   fresh->setParent(this);
+  DocumentBuilt(*fresh);
   ReplaceDocument(fresh.release());
 }
 

@@ -181,6 +181,9 @@ class TRichEditBase : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Each document built to be shown, before it is laid out: what changes
+  // only how it is laid out costs nothing more here.
+  virtual void DocumentBuilt(QTextDocument& /*built*/) {}
 
  private:
   void NotifySelectionChange();

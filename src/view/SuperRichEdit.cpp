@@ -40,9 +40,22 @@ bool TSuperRichEdit::NavyAt(int position) {
 
 void TSuperRichEdit::ShowBiblePage(const TBiblePage& page, const QString& what) {
   VerseStarts.clear();
-  LoadRtfIntoView(page.Document, *this, what);
+  Building({&page.Verses, false}, [&] { LoadRtfIntoView(page.Document, *this, what); });
   VerseStarts = page.Verses;
   emit BiblePageShown();
+}
+
+void TSuperRichEdit::Building(TBuilding building, const std::function<void()>& build) {
+  building_ = building;
+  struct TDone {
+    std::optional<TBuilding>& Building;
+    ~TDone() { Building.reset(); }
+  } done{building_};
+  build();
+}
+
+void TSuperRichEdit::DocumentBuilt(QTextDocument& built) {
+  if (building_ && OnBiblePageBuilt) OnBiblePageBuilt(built, *building_->Verses, building_->Again);
 }
 
 void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what) {
@@ -116,7 +129,7 @@ void TSuperRichEdit::ZoomInPlace(double scale) {
   std::vector<TLayer*> shown;
   for (auto& [layer, drawn] : layers_)
     if (drawn.On == document()) shown.push_back(&drawn);
-  SetZoom(scale);
+  Building({&VerseStarts, true}, [&] { SetZoom(scale); });
   for (TLayer* drawn : shown) drawn->On = document();
   ShowLayers();
   MoveSelectionQuietly([&] {
