@@ -76,6 +76,8 @@ void ShowPsalm119(benchmark::State& state, bool full) {
   TStudyStore& store = Store(full);
   auto& page = bench::Shown<TSuperRichEdit>();
   static TStudyMarks* marks = new TStudyMarks(page);
+  // As the window does: asked as the page is built, and again once shown.
+  marks->ChapterMarks = [&store] { return store.Chapter(kPsalms, kLongestChapter); };
   QImage screen(page.size(), QImage::Format_ARGB32_Premultiplied);
   size_t kept = 0;
   for (auto _ : state) {

@@ -56,7 +56,7 @@ struct RBible {
   uint8_t TextColumn = 3;
   bool Loaded = false;
   TFileBytes Text;  // the file's bytes, which Lines point into
-  // The verse texts as searches scan them, made by the module's first search.
+  // Where the verses lie for searches, made by the module's first search.
   std::shared_ptr<TSearchIndex> SearchIndex;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
@@ -198,9 +199,11 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   QTextDocument* old = document();
   fresh->setDefaultFont(old->defaultFont());
   bool ours = old->parent() == this;
-  // At the control's width already, the layout made on the hand-over is
-  // the one shown, not one at the document's own width that is then redone.
-  fresh->setTextWidth(viewport()->width());
+  // Nothing is laid out before the hand-over, which lays the page out at
+  // the control's width: a layout begun before, at the document's own width
+  // or before its margins and scale are set, would begin again there.
+  fresh->setPageSize(QSizeF(0, 0));
+  if (Overflows(*fresh)) MakeRoomForVerticalBar();
   columnWidth_ = textColumn_ ? textColumn_(*fresh) : 0;
   ApplyMarginsTo(*fresh);
   // A fresh document is laid out at the screen's scale when the control
@@ -214,6 +217,30 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   fresh->setModified(false);
   ApplyFormattingRect();
   UpdateSelectionVisibility();
+}
+
+// Every paragraph takes a line at least as tall as the smallest font of the
+// document, as the view measures it.
+bool TRichEditBase::Overflows(const QTextDocument& text) const {
+  const QPaintDevice* device =
+      viewScale_ ? static_cast<QPaintDevice*>(viewScale_.get()) : viewport();
+  qreal least = std::numeric_limits<qreal>::max();
+  for (const QTextFormat& format : text.allFormats()) {
+    if (!format.isCharFormat()) continue;
+    QFont font = format.toCharFormat().font().resolve(text.defaultFont());
+    least = std::min(least, QFontMetricsF(font, device).height());
+  }
+  return text.blockCount() * least > viewport()->height();
+}
+
+// Shown as Qt shows it once it knows the page is taller than the view,
+// before the page is laid out instead of after, which would lay it out again
+// at the narrower width.
+void TRichEditBase::MakeRoomForVerticalBar() {
+  QScrollBar& bar = *verticalScrollBar();
+  if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar.maximum() > bar.minimum()) return;
+  bar.setRange(0, 1);
+  setViewportMargins(viewportMargins());  // places the bar and the view now
 }
 
 void TRichEditBase::LoadFromStream(std::string_view bytes) {
@@ -275,6 +302,7 @@ void TRichEditBase::ShowDocument(std::string_view bytes, double scale) {
   }
   TruncateDocument(*fresh, maxLength_);
   fresh->setParent(this);
+  DocumentBuilt(*fresh);
   ReplaceDocument(fresh.release());
 }
 
@@ -531,12 +559,27 @@ void TRichEditBase::resizeEvent(QResizeEvent* event) {
 void TRichEditBase::paintEvent(QPaintEvent* event) {
   if (!ColumnBites()) return QTextEdit::paintEvent(event);
   QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-  qreal right = document()->documentLayout()->documentSize().width() - frame.rightMargin();
   int scrolled = horizontalScrollBar()->value();
   QRect text(QPoint(qFloor(frame.leftMargin()) - scrolled, 0),
-             QPoint(qCeil(right) - scrolled, viewport()->height()));
+             QPoint(qCeil(PaintedRight()) - scrolled, viewport()->height()));
   QPaintEvent column(event->region().intersected(text));
   QTextEdit::paintEvent(&column);
+}
+
+// Only the paragraphs in view are asked how far they reach: the width of the
+// whole document would lay all of it out before the first screen is painted.
+qreal TRichEditBase::PaintedRight() const {
+  QTextDocument& text = *document();
+  QAbstractTextDocumentLayout& layout = *text.documentLayout();
+  qreal right = text.textWidth() - text.rootFrame()->frameFormat().rightMargin();
+  int top = verticalScrollBar()->value(), bottom = top + viewport()->height();
+  QTextBlock block = text.findBlock(layout.hitTest(QPointF(0, top), Qt::FuzzyHit));
+  for (; block.isValid(); block = block.next()) {
+    QRectF box = layout.blockBoundingRect(block);
+    if (box.top() > bottom) break;
+    right = std::max(right, box.right());
+  }
+  return right;
 }
 
 void TRichEditBase::ClearSelection() { textCursor().removeSelectedText(); }

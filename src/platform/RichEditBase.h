@@ -193,6 +193,9 @@ class TRichEditBase : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Each document built to be shown, before it is laid out: what changes
+  // only how it is laid out costs nothing more here.
+  virtual void DocumentBuilt(QTextDocument& /*built*/) {}
 
  private:
   void NotifySelectionChange();
@@ -200,6 +203,9 @@ class TRichEditBase : public QTextEdit {
   // itself when nothing is selected.
   QTextCursor SelectionStart(int offset) const;
   void ReplaceDocument(QTextDocument* document);
+  // Whether `text` is taller than the view, however it is laid out.
+  bool Overflows(const QTextDocument& text) const;
+  void MakeRoomForVerticalBar();
   void ShowDocument(std::string_view bytes, double scale);
   void ShowBuilt(const TDocumentBuild& build, double scale);
   void ApplyCharFormat(const QTextCharFormat& format);
@@ -209,6 +215,8 @@ class TRichEditBase : public QTextEdit {
   // The margins `text` is laid out within, when the control sets them.
   std::optional<QMarginsF> WantedMargins() const;
   bool ColumnBites() const;
+  // The right edge of the text in view, in the document's pixels.
+  qreal PaintedRight() const;
   bool AtMaxLength() const;
   // The colours of the page text is shown on, from the palette.
   TShownColours ShownColours() const;

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
+#include <QTabWidget>
 
 #include "app/MainForm.h"
 #include "app/Windows.h"
@@ -11,6 +11,7 @@
 #include "library/pages/RtfDocument.h"
 #include "library/search/SearchPage.h"
 #include "platform/QtText.h"
+#include "search/PacedStatus.h"
 #include "search/SearchForm.h"
 #include "view/PageCursor.h"
 #include "view/SuperRichEdit.h"
@@ -47,22 +48,31 @@ void TMainForm::ToolButtonSearchClick() {
 }
 
 void TMainForm::RunSearch(const QString& query) {
-  QLabel* status = StatusPanels[2];
-  status->clear();
+  StatusPanels[2]->clear();
+  TPacedStatus status(*StatusPanels[2]);
   TSearchPage page;
   {
     TBusyCursor busy(ActiveRichEdit()->viewport());
-    // The search holds the event loop; only the status bar shows it going on.
+    // The search holds the event loop; only the status panel shows it going on.
     page = BuildSearchPage(ToUtf16View(query), Windows.SearchForm->Options(), [&](int count) {
-      status->setText(ToQString(SearchStatusText(count)));
-      StatusBar->repaint();
+      if (status.Due()) status.Show(ToQString(SearchStatusText(count)));
     });
-    status->setText(ToQString(page.StatusText));
-    RichEditSearch->ShowSearchPage(
-        page, QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
+    status.Show(ToQString(page.StatusText));
+    // Shown first, the page has its size when its document comes, which is
+    // then laid out once, at that size; a page refused leaves the reader
+    // where they were.
+    int before = PageControl->currentIndex();
+    ShowPage(kSearchPage);
+    try {
+      RichEditSearch->ShowSearchPage(
+          page,
+          QString("The results of the search in %1").arg(QString::fromStdString(BiblePath())));
+    } catch (const ETooLargeToShow&) {
+      ShowPage(before);
+      throw;
+    }
     SearchCursor->Mark(0);
   }
-  ShowPage(kSearchPage);
   RichEditSearch->setFocus();
   RichEditSearch->HideCaret();
 }

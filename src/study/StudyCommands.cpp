@@ -62,7 +62,14 @@ TStudyCommands::TStudyCommands(QMainWindow& window, TSuperRichEdit& page, TPageC
                                QMenu& popup, const std::string& storePath)
     : QObject(&window), window_(window), page_(page), cursor_(cursor), popup_(popup) {
   Marks = new TStudyMarks(page_);
-  Marks->BookmarkLabels = [this](int verse) { return BookmarkLabels(verse); };
+  // Asked as a page is built: a failure is told once, as the page shows.
+  Marks->ChapterMarks = [this] {
+    try {
+      return ChapterMarks();
+    } catch (const EStudyError&) {
+      return std::vector<TVerseStudy>();
+    }
+  };
   NoteEditor = new TVerseNoteEditor(window_, [this](auto&... note) { KeepNote(note...); });
   bookmarkDialog_ = new TBookmarkDialog(&window_);
   CreateActions(window_);
@@ -242,26 +249,12 @@ void TStudyCommands::KeepNote(const TVerseKey& verse, const std::string& rtf,
   if (verse.Book == ActiveVerse.Book && verse.Chapter == ActiveVerse.Chapter) ShowChapter();
 }
 
-void TStudyCommands::ShowChapter() {
-  std::vector<TVerseStudy> marks;
-  if (store_ && ActiveVerse.Book != 0)
-    marks = store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
-  Marks->Show(std::move(marks));
+std::vector<TVerseStudy> TStudyCommands::ChapterMarks() const {
+  if (!store_ || ActiveVerse.Book == 0) return {};
+  return store_->Chapter(ActiveVerse.Book, ActiveVerse.Chapter);
 }
 
-// The store lists the bookmarks only with all its entries, which is read
-// when a reader hovers a marker, never as a chapter is shown.
-QString TStudyCommands::BookmarkLabels(int verse) const {
-  QStringList labels;
-  if (!store_) return {};
-  TVerseKey key{ActiveVerse.Book, ActiveVerse.Chapter, verse};
-  RunHandler([&] {
-    for (const TStudyEntry& entry : store_->Entries().Entries)
-      if (entry.Kind == TStudyKind::Bookmark && entry.Verse == key)
-        labels << ToQString(entry.Label);
-  });
-  return labels.join('\n');
-}
+void TStudyCommands::ShowChapter() { Marks->Show(ChapterMarks()); }
 
 void TStudyCommands::ShowHighlightTexts(QMenu& menu) {
   static const char* const kTexts[kHighlightColourCount + 1][2] = {

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "library/study/StudyTypes.h"
 
@@ -81,7 +82,7 @@ class TStudyCommands : public QObject {
   void Highlight(const std::optional<TVerseRange>& verses, THighlightColour colour);
   void Note(const std::optional<TVerseRange>& verses);
   void KeepNote(const TVerseKey& verse, const std::string& rtf, const std::string& plain);
-  QString BookmarkLabels(int verse) const;
+  std::vector<TVerseStudy> ChapterMarks() const;  // of the chapter of ActiveVerse
   void ShowHighlightTexts(QMenu& menu);
 
   QMainWindow& window_;

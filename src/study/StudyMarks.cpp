@@ -71,16 +71,22 @@ void AddUnreadableRuns(QTextDocument* document, int first, int end, const QColor
 
 }  // namespace
 
-TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page) {
+TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page), gaps_(page) {
   page_.installEventFilter(this);
   page_.viewport()->installEventFilter(this);
   page_.OnPaintOver = [this](QPainter& painter) { PaintMarkers(painter); };
   connect(page_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { DrawWashes(); });
   connect(&page_, &TSuperRichEdit::ShownAgain, this, [this] { DrawWashes(); });
+  page_.OnBiblePageBuilt = [this](QTextDocument& built, const auto& starts, bool again) {
+    LayOutRoom(built, starts, again);
+  };
 }
 
+// The room first: the washes and markers are placed on the page as widened.
+// Mostly it was laid out with the page already.
 void TStudyMarks::Show(std::vector<TVerseStudy> verses) {
   verses_ = std::move(verses);
+  gaps_.Widen(*page_.document(), MarkedSpaces(*page_.document(), page_.VerseStarts));
   LayWashes();
   page_.viewport()->update();
 }
@@ -100,6 +106,28 @@ int TStudyMarks::StartOf(int verse) const {
   const std::vector<TVerseStart>& starts = page_.VerseStarts;
   auto found = std::ranges::find(starts, verse, &TVerseStart::Verse);
   return found == starts.end() ? -1 : static_cast<int>(found - starts.begin());
+}
+
+// Widened once the page is laid out, each marked paragraph would be laid
+// out twice. At another zoom the same marks are measured in the new size.
+void TStudyMarks::LayOutRoom(QTextDocument& built, const std::vector<TVerseStart>& starts,
+                             bool again) {
+  if (again ? !Current() : !ChapterMarks) return;
+  if (!again) verses_ = ChapterMarks();
+  gaps_.Widen(built, MarkedSpaces(built, starts));
+}
+
+std::vector<int> TStudyMarks::MarkedSpaces(const QTextDocument& document,
+                                           const std::vector<TVerseStart>& starts) const {
+  std::vector<int> spaces;
+  for (const TVerseStudy& marks : verses_) {
+    auto start = std::ranges::find(starts, marks.Verse, &TVerseStart::Verse);
+    if (start == starts.end() || !(marks.Noted || marks.Bookmarked)) continue;
+    int at = NumberEnd(document, *start);
+    bool numbered = at > document.findBlockByNumber(start->Paragraph).position();
+    if (numbered && document.characterAt(at) == ' ') spaces.push_back(at);
+  }
+  return spaces;
 }
 
 // Drawn again as the page scrolls, and in the palette of a theme chosen
@@ -129,35 +157,30 @@ void TStudyMarks::LayWashes() {
   page_.SetLayer(TPageLayer::StudyWash, selections);
 }
 
-// Centred on the space between the verse's number and its words, a third of
-// a line high so that it is seen at a glance (a little wider than a narrow
-// space); a note's marker above a bookmark's when it has both.
 // Where on its line the number ending at `at` ends, and how wide the space
-// after it is. A line that starts at its left edge is measured with the
-// number's font: the line's cursor, which shapes the whole line for each
-// answer, would cost more than the rest of the drawing.
-std::pair<qreal, int> TStudyMarks::GapAfter(const QTextBlock& block, const QTextLine& line,
-                                            int at) const {
+// after it is shown (a number that ends its paragraph has the room beside
+// it). A line that starts at its left edge is measured with the number's
+// font: the line's cursor, which shapes the whole line for each answer,
+// would cost more than the rest of the drawing.
+std::pair<qreal, qreal> TStudyMarks::GapAfter(const QTextBlock& block, const QTextLine& line,
+                                              int at) const {
+  int position = block.position() + at;
   bool onLine = at + 1 <= line.textStart() + line.textLength();
+  qreal room = onLine ? gaps_.Width(block, position)
+                      : gaps_.Metrics().RoomFor(FontAt(block, position)).Width;
   bool fromLeft = block.textDirection() == Qt::LeftToRight &&
                   !(block.blockFormat().alignment() & (Qt::AlignRight | Qt::AlignHCenter));
   if (!fromLeft || line.textStart() != 0 || at == 0) {
     qreal x = line.cursorToX(at);
-    return {x, onLine ? qRound(line.cursorToX(at + 1) - x) : qRound(line.height() / 3)};
+    // Right to left, the space lies before the number's end.
+    return {onLine ? std::min(x, line.cursorToX(at + 1)) : x, room};
   }
-  QFont font;
-  for (auto run = block.begin(); !run.atEnd(); ++run)
-    if (run.fragment().contains(block.position() + at - 1))
-      font = run.fragment().charFormat().font();
-  // The verses' numbers share one font: it is measured once per paint.
-  if (!metrics_ || metricsFont_ != font) {
-    metricsFont_ = font;
-    metrics_.emplace(font, page_.viewport());
-  }
-  qreal x = line.x() + metrics_->horizontalAdvance(block.text().left(at));
-  return {x, onLine ? qRound(metrics_->horizontalAdvance(' ')) : qRound(line.height() / 3)};
+  const QFontMetricsF& metrics = gaps_.Metrics().Of(FontAt(block, position - 1));
+  return {line.x() + metrics.horizontalAdvance(block.text().left(at)), room};
 }
 
+// Centred in the space after the verse's number; a note's marker above a
+// bookmark's when it has both.
 QRect TStudyMarks::MarkerBox(int verse) const {
   auto marks = std::ranges::find(verses_, verse, &TVerseStudy::Verse);
   int index = StartOf(verse);
@@ -172,12 +195,11 @@ QRect TStudyMarks::MarkerBox(int verse) const {
   QRectF paragraph = page_.document()->documentLayout()->blockBoundingRect(block);
   QPoint scrolled(page_.horizontalScrollBar()->value(), page_.verticalScrollBar()->value());
   auto [x, room] = GapAfter(block, line, at);
-  QRect before = QRectF(paragraph.left() + x, paragraph.top() + line.y(), 1, line.height())
-                     .toAlignedRect()
-                     .translated(-scrolled);
-  int side = std::max(room - 1, before.height() * 3 / 8);
-  int top = before.top() + (before.height() - side * count - (count - 1)) / 2;
-  return QRect(before.left() + (room - side) / 2 + 1, top, side, side * count + count - 1);
+  int side = gaps_.Metrics().RoomFor(FontAt(block, block.position() + at)).Side;
+  int height = side * count + count - 1;
+  int left = qRound(paragraph.left() + x + (room - side) / 2);
+  int top = qRound(paragraph.top() + line.y() + (line.height() - height) / 2);
+  return QRect(left, top, side, height).translated(-scrolled);
 }
 
 QString TStudyMarks::MarkerText(int verse) const {
@@ -185,7 +207,7 @@ QString TStudyMarks::MarkerText(int verse) const {
   if (MarkerBox(verse).isEmpty()) return {};
   QStringList lines;
   if (marks->Noted) lines << ToQString(marks->NoteFirstLine);
-  if (marks->Bookmarked && BookmarkLabels) lines << BookmarkLabels(verse);
+  for (const std::string& label : marks->BookmarkLabels) lines << ToQString(label);
   return lines.join('\n');
 }
 

@@ -1,21 +1,20 @@
 #pragma once
 // What the reader keeps on the verses, drawn over the Bible page: a wash of
 // the highlight's colour behind a verse's text, and a small marker after
-// the number of a verse with a note or a bookmark, whose tooltip reads the
-// note's first line or the bookmark's label. The page's document stays as
-// the library built it; all of it is drawn where the page is shown and
-// follows the zoom and the theme.
+// the number of a verse with a note or a bookmark, in room of its own
+// (study/MarkerGaps), whose tooltip reads the note's first line or the
+// bookmark's labels. The page's document stays as the library built it; all
+// of it is drawn where the page is shown and follows the zoom and the theme.
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <vector>
 
+#include "library/pages/BiblePage.h"
 #include "library/study/StudyTypes.h"
+#include "study/MarkerGaps.h"
 
 class QPainter;
 class QTextBlock;
@@ -39,9 +38,9 @@ class TStudyMarks : public QObject {
   QRect MarkerBox(int verse) const;
   // What hovering the marker of `verse` shows; empty without a marker.
   QString MarkerText(int verse) const;
-  // The labels of the verse's bookmarks, asked only when its marker is
-  // hovered: the chapter's marks need not carry them.
-  std::function<QString(int verse)> BookmarkLabels;
+  // The marks of the chapter a new page shows, asked as its document is
+  // built, so that the markers' room is laid out with it.
+  std::function<std::vector<TVerseStudy>()> ChapterMarks;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,17 +50,20 @@ class TStudyMarks : public QObject {
   std::pair<int, int> ShownSpan() const;         // the first and last position in view
   std::vector<TVerseStudy> ShownVerses() const;  // those whose numbers are in view
   void DrawWashes();
+  void LayOutRoom(QTextDocument& built, const std::vector<TVerseStart>& starts, bool again);
+  // After the numbers of the verses with a marker.
+  std::vector<int> MarkedSpaces(const QTextDocument& document,
+                                const std::vector<TVerseStart>& starts) const;
   void LayWashes();
   void PaintMarkers(QPainter& painter) const;
   bool ShowTip(QEvent* event) const;
-  std::pair<qreal, int> GapAfter(const QTextBlock& block, const QTextLine& line, int at) const;
+  std::pair<qreal, qreal> GapAfter(const QTextBlock& block, const QTextLine& line, int at) const;
   // The verse's first paragraph on the page; -1 when the page lacks it.
   int StartOf(int verse) const;
 
   TSuperRichEdit& page_;
   std::vector<TVerseStudy> verses_;
-  mutable QFont metricsFont_;
-  mutable std::optional<QFontMetricsF> metrics_;
+  TMarkerGaps gaps_;
 };
 
 }  // namespace solvane

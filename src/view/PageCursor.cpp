@@ -26,12 +26,29 @@ std::vector<int> ParagraphsOf(const std::vector<Start>& starts) {
   return paragraphs;
 }
 
-int LastLineStart(QTextDocument& document) {
-  QTextBlock last = document.lastBlock();
-  document.documentLayout()->blockBoundingRect(last);  // laid out, if it was not
-  QTextLayout& lines = *last.layout();
+int LastLineStart(const QTextDocument& document, const QTextBlock& block) {
+  document.documentLayout()->blockBoundingRect(block);  // laid out, if it was not
+  const QTextLayout& lines = *block.layout();
   int count = lines.lineCount();
-  return last.position() + (count > 0 ? lines.lineAt(count - 1).textStart() : 0);
+  return block.position() + (count > 0 ? lines.lineAt(count - 1).textStart() : 0);
+}
+
+// Qt washes a line to the full width only where a selection goes on past its
+// end: the lines of the paragraph but its last are selected, and the last
+// has the mark a caret makes of its whole line. The selection stays inside
+// the paragraph, as one over a paragraph break would have Qt lay out the
+// whole page to learn how wide it is.
+void MarkParagraph(const QTextDocument& document, const QTextBlock& block,
+                   const QTextCharFormat& wash, QList<QTextEdit::ExtraSelection>& marks) {
+  int lastLine = LastLineStart(document, block);
+  QTextCursor range(block);
+  if (lastLine > block.position()) {
+    range.setPosition(lastLine, QTextCursor::KeepAnchor);
+    marks.push_back({range, wash});
+  }
+  QTextCursor line(block);
+  line.setPosition(block.position() + block.length() - 1);
+  marks.push_back({line, wash});
 }
 
 }  // namespace
@@ -74,12 +91,9 @@ void TPageCursor::Mark(int stop) {
   DrawMark();
 }
 
-// Qt washes a line to the full width only where the selection goes on past
-// its end, and none can in the document's last paragraph: there the last
-// line has a mark of its own, one a caret makes of its whole line, and the
-// selection stops where that line begins. Where that line begins changes as
-// the page is laid out again, so the mark is drawn again then; a document
-// the page no longer shows has no say.
+// Where the last line of a paragraph begins changes as the page is laid out
+// again, so the mark is drawn again then; a document the page no longer
+// shows has no say.
 void TPageCursor::DrawMark() {
   QTextDocument& document = *page_.document();
   if (sender() && sender() != document.documentLayout()) return;
@@ -89,19 +103,12 @@ void TPageCursor::DrawMark() {
   colour.setAlpha(kMarkAlpha);
   wash.setBackground(colour);
   wash.setProperty(QTextFormat::FullWidthSelection, true);
-  int first = FirstPosition(marked_), end = EndPosition(marked_) + 1;
   QList<QTextEdit::ExtraSelection> marks;
-  int documentEnd = document.characterCount() - 1;
-  if (end > documentEnd) {
-    end = LastLineStart(document);
-    marks.push_back({QTextCursor(&document), wash});
-    marks.back().cursor.setPosition(documentEnd);
-  }
-  if (end > first) {
-    QTextCursor range(&document);
-    range.setPosition(first);
-    range.setPosition(end, QTextCursor::KeepAnchor);
-    marks.push_front({range, wash});
+  QTextBlock last = document.findBlock(EndPosition(marked_));
+  for (QTextBlock block = document.findBlock(FirstPosition(marked_)); block.isValid();
+       block = block.next()) {
+    MarkParagraph(document, block, wash, marks);
+    if (block == last) break;
   }
   page_.SetLayer(TPageLayer::CursorMark, marks);
 }

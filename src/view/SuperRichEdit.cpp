@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <algorithm>
 #include <vector>
 
 #include "library/pages/PageStarts.h"
@@ -39,9 +40,22 @@ bool TSuperRichEdit::NavyAt(int position) {
 
 void TSuperRichEdit::ShowBiblePage(const TBiblePage& page, const QString& what) {
   VerseStarts.clear();
-  LoadRtfIntoView(page.Document, *this, what);
+  Building({&page.Verses, false}, [&] { LoadRtfIntoView(page.Document, *this, what); });
   VerseStarts = page.Verses;
   emit BiblePageShown();
+}
+
+void TSuperRichEdit::Building(TBuilding building, const std::function<void()>& build) {
+  building_ = building;
+  struct TDone {
+    std::optional<TBuilding>& Building;
+    ~TDone() { Building.reset(); }
+  } done{building_};
+  build();
+}
+
+void TSuperRichEdit::DocumentBuilt(QTextDocument& built) {
+  if (building_ && OnBiblePageBuilt) OnBiblePageBuilt(built, *building_->Verses, building_->Again);
 }
 
 void TSuperRichEdit::ShowSearchPage(const TSearchPage& page, const QString& what) {
@@ -82,9 +96,16 @@ int ParagraphTop(const QTextDocument& document, int paragraph) {
 // The last paragraph that begins at or above the view's top: found by the
 // paragraphs' tops, as a point at the top may fall in the margins beside
 // the text column or in the space after a paragraph, which belong to none.
+// The search gallops from the first paragraph before it halves: asking for
+// a paragraph's top lays the page out as far as it, and a page laid out only
+// as far as it is shown stays so.
 TSuperRichEdit::TScrollPlace TSuperRichEdit::ParagraphAtTop() const {
   int top = verticalScrollBar()->value();
-  int first = 0, last = document()->blockCount() - 1;
+  int count = document()->blockCount();
+  int first = 0, step = 1;
+  for (; first + step < count && ParagraphTop(*document(), first + step) <= top; step *= 2)
+    first += step;
+  int last = std::min(first + step, count) - 1;
   while (first < last) {
     int middle = (first + last + 1) / 2;
     if (ParagraphTop(*document(), middle) <= top) first = middle;
@@ -108,7 +129,7 @@ void TSuperRichEdit::ZoomInPlace(double scale) {
   std::vector<TLayer*> shown;
   for (auto& [layer, drawn] : layers_)
     if (drawn.On == document()) shown.push_back(&drawn);
-  SetZoom(scale);
+  Building({&VerseStarts, true}, [&] { SetZoom(scale); });
   for (TLayer* drawn : shown) drawn->On = document();
   ShowLayers();
   MoveSelectionQuietly([&] {

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "library/pages/BiblePage.h"
@@ -72,6 +73,11 @@ class TSuperRichEdit : public TRichEditBase {
   // Ctrl and the wheel: `steps` notches away from the reader, negative
   // towards. Without a handler the page scrolls.
   std::function<void(int steps)> OnZoomWheel;
+  // A document of ShowBiblePage, with its verses, or the one ZoomInPlace
+  // shows again (`again`, the starts as they are) is built and not yet laid
+  // out: what changes only its layout is done here at no further cost.
+  std::function<void(QTextDocument& built, const std::vector<TVerseStart>& verses, bool again)>
+      OnBiblePageBuilt;
 
  signals:
   // ShowBiblePage showed a page, its verse starts set: what is drawn over
@@ -108,6 +114,7 @@ class TSuperRichEdit : public TRichEditBase {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void DocumentBuilt(QTextDocument& built) override;
 
  private:
   // Colours are read by moving the caret: an empty selection has the colour
@@ -120,6 +127,11 @@ class TSuperRichEdit : public TRichEditBase {
   bool PointerIsHand() const;
   void HideCaretIfReadOnly();
   void ShowLayers();
+  struct TBuilding {
+    const std::vector<TVerseStart>* Verses;
+    bool Again;
+  };
+  void Building(TBuilding building, const std::function<void()>& build);
 
   // A layer keeps places, not cursors, so that it can be drawn again on the
   // same text shown at another zoom.
@@ -132,7 +144,8 @@ class TSuperRichEdit : public TRichEditBase {
     std::vector<TLayerRange> Ranges;
   };
 
-  const QCursor defaultCursor_;  // the viewport's own, shown off links
+  std::optional<TBuilding> building_;  // while ShowBiblePage or ZoomInPlace builds the document
+  const QCursor defaultCursor_;        // the viewport's own, shown off links
   std::map<TPageLayer, TLayer> layers_;
 };
 

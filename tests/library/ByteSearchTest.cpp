@@ -1,5 +1,4 @@
-// Finding a byte sequence, sixteen starts at a time, and the sets of byte
-// pairs that rule out the texts that cannot hold it.
+// Finding a byte sequence, sixteen starts at a time.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "library/search/BigramSet.h"
 #include "library/search/ByteSearch.h"
 
 namespace solvane {
@@ -69,22 +67,6 @@ TEST(RarestProbes, TheTwoRarestBytesInOrder) {
     EXPECT_EQ(probes.First, c.first) << c.needle;
     EXPECT_EQ(probes.Second, c.second) << c.needle;
   }
-}
-
-TEST(BigramSet, ATextMayHoldEveryPartOfItself) {
-  std::minstd_rand random(3);
-  std::string text;
-  for (int i = 0; i < 300; ++i) text += static_cast<char>(random() % 256);
-  TBigramSet whole(text);
-  for (size_t from = 0; from < text.size(); from += 7)
-    for (size_t length : {0, 1, 2, 5, 40})
-      EXPECT_TRUE(whole.MayHold(TBigramSet(text.substr(from, length)))) << from << " " << length;
-}
-
-TEST(BigramSet, RulesOutTextsWithoutThePairs) {
-  EXPECT_FALSE(TBigramSet("the people").MayHold(TBigramSet("methuselah")));
-  EXPECT_FALSE(TBigramSet("ab").MayHold(TBigramSet("ba")));
-  EXPECT_TRUE(TBigramSet("ab").MayHold(TBigramSet("b")));  // a single byte has no pair
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 namespace solvane {
 namespace {
 
-// "verse colour bookmarked noted [first line]", a line each.
+// "verse colour bookmarked noted [first line] {label;label;}", a line each.
 std::string Shown(const std::vector<TVerseStudy>& verses) {
   std::string out;
-  for (const TVerseStudy& v : verses)
+  for (const TVerseStudy& v : verses) {
     out += std::to_string(v.Verse) + " " + std::to_string(int(v.Colour)) + " " +
-           std::to_string(v.Bookmarked) + " " + std::to_string(v.Noted) + " [" +
-           v.NoteFirstLine + "]\n";
+           std::to_string(v.Bookmarked) + " " + std::to_string(v.Noted) + " [" + v.NoteFirstLine +
+           "] {";
+    for (const std::string& label : v.BookmarkLabels) out += label + ";";
+    out += "}\n";
+  }
   return out;
 }
 
@@ -43,7 +46,7 @@ TEST_F(ChapterSummaryTest, AfterEveryKindOfChangeTheSummaryIsWhatTheTablesHold) 
     TVerseKey verse{1, 1 + static_cast<int>(random() % 3), 1 + static_cast<int>(random() % 12)};
     switch (random() % 6) {
       case 0:
-        store_->AddBookmark(verse, std::to_string(random() % 3), "");
+        store_->AddBookmark(verse, std::to_string(random() % 3), std::to_string(random() % 2));
         break;
       case 1:
         store_->SetHighlight(verse, verse.Verse + static_cast<int>(random() % 4),
@@ -76,15 +79,34 @@ TEST_F(ChapterSummaryTest, ASpoiltSummaryGivesWayToTheTables) {
   store_->SetNote({1, 2, 3}, "{\\rtf1 kept}", "kept");
   store_->AddBookmark({1, 2, 5}, "mark", "");
   std::string whole = Shown(store_->Chapter(1, 2));
-  ASSERT_EQ(whole, "3 0 0 1 [kept]\n5 0 1 0 []\n");
+  ASSERT_EQ(whole, "3 0 0 1 [kept] {}\n5 0 1 0 [] {mark;}\n");
   // Cut short; a colour past violet; flags unknown; a first line past the end;
-  // verses out of order.
-  for (const char* spoilt : {"x'01'", "x'0300090000000000'", "x'0300000400000000'",
-                             "x'0300000209000000'", "x'05000000000000000300000000000000'"}) {
+  // verses out of order; a bookmark without its count of labels, with more
+  // labels than bytes, with a label past the end.
+  for (const char* spoilt :
+       {"x'01'", "x'0300090000000000'", "x'0300000400000000'", "x'0300000209000000'",
+        "x'05000000000000000300000000000000'", "x'0500000100000000'", "x'050000010000000003000000'",
+        "x'05000001000000000100000004000000616263'"}) {
     std::string sql = std::string("UPDATE chapter_study SET verses = ") + spoilt;
     ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(Shown(store_->Chapter(1, 2)), whole) << spoilt;
   }
+}
+
+// The marker's tooltip reads the labels from the chapter: each once, in the
+// order the store took them, whatever folders they are kept in.
+TEST_F(ChapterSummaryTest, TheChapterCarriesTheLabelsOfEachVersesBookmarks) {
+  store_->AddBookmark({1, 4, 2}, "Promise", "Law");
+  store_->AddBookmark({1, 4, 2}, "Вера", "");
+  store_->AddBookmark({1, 4, 2}, "Promise", "Prophets");
+  store_->AddBookmark({1, 4, 9}, "", "");
+  store_->SetNote({1, 4, 9}, "{\\rtf1 n}", "a note");
+  EXPECT_EQ(Shown(store_->Chapter(1, 4)), "2 0 1 0 [] {Promise;Вера;}\n9 0 1 1 [a note] {;}\n");
+  std::vector<TStudyEntry> entries = store_->Entries().Entries;
+  store_->Remove(TStudyKind::Bookmark, entries.front().Id);
+  EXPECT_EQ(Shown(store_->Chapter(1, 4)), "2 0 1 0 [] {Вера;Promise;}\n9 0 1 1 [a note] {;}\n")
+      << "the first Promise gone, the one of the prophets stays";
+  ExpectSummaryAsTables(4);
 }
 
 }  // namespace

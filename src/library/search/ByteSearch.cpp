@@ -46,28 +46,47 @@ uint32_t HitBits(TBlock hits) {
   return bits;
 }
 
-// The needle and the two blocks of its probe bytes.
+uint64_t LoadWord(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The needle and the two blocks of each of its probe bytes.
 class TNeedle {
  public:
-  TNeedle(std::string_view bytes, TProbes probes)
-      : bytes_(bytes),
+  TNeedle(const TBytePattern& pattern, TProbes probes)
+      : pattern_(pattern),
         probes_(probes),
-        first_(Broadcast(bytes[probes.First])),
-        second_(Broadcast(bytes[probes.Second])) {}
+        first_(Broadcast(pattern.Value[probes.First])),
+        second_(Broadcast(pattern.Value[probes.Second])),
+        firstMask_(Broadcast(pattern.Mask[probes.First])),
+        secondMask_(Broadcast(pattern.Mask[probes.Second])) {}
 
-  size_t Length() const { return bytes_.size(); }
+  size_t Length() const { return pattern_.Size(); }
 
   // The starts among the sixteen from `at` whose probe bytes match.
   TBlock Hits(const char* at) const {
-    return (LoadBlock(at + probes_.First) == first_) & (LoadBlock(at + probes_.Second) == second_);
+    return ((LoadBlock(at + probes_.First) | firstMask_) == first_) &
+           ((LoadBlock(at + probes_.Second) | secondMask_) == second_);
   }
 
-  bool StandsAt(const char* at) const { return std::memcmp(at, bytes_.data(), Length()) == 0; }
+  // Eight bytes at a time, then the rest one by one.
+  bool StandsAt(const char* at) const {
+    const char* value = pattern_.Value.data();
+    const char* mask = pattern_.Mask.data();
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= Length(); i += sizeof(uint64_t))
+      if ((LoadWord(at + i) | LoadWord(mask + i)) != LoadWord(value + i)) return false;
+    for (; i < Length(); ++i)
+      if ((at[i] | mask[i]) != value[i]) return false;
+    return true;
+  }
 
  private:
-  std::string_view bytes_;
+  const TBytePattern& pattern_;
   TProbes probes_;
-  TBlock first_, second_;
+  TBlock first_, second_, firstMask_, secondMask_;
 };
 
 // Four blocks are tested before any of them is looked at, since in a long
@@ -87,15 +106,31 @@ size_t FindInBlocks(const char* text, size_t at, size_t count, const TNeedle& ne
   return std::string_view::npos;
 }
 
+// How often the bytes a pattern byte stands for occur: those that differ
+// from its value in mask bits alone.
+uint64_t CountOf(char value, char mask, const TByteCounts& counts) {
+  const unsigned bits = static_cast<uint8_t>(mask);
+  const unsigned base = static_cast<uint8_t>(value) & ~bits;
+  uint64_t count = 0;
+  for (unsigned part = bits;; part = (part - 1) & bits) {  // every subset of the mask bits
+    count += counts[base | part];
+    if (part == 0) return count;
+  }
+}
+
 }  // namespace
 
 TProbes RarestProbes(std::string_view needle, const TByteCounts& counts) {
-  auto count = [&](size_t i) { return counts[static_cast<uint8_t>(needle[i])]; };
+  return RarestProbes(TBytePattern(needle), counts);
+}
+
+TProbes RarestProbes(const TBytePattern& needle, const TByteCounts& counts) {
+  auto count = [&](size_t i) { return CountOf(needle.Value[i], needle.Mask[i], counts); };
   size_t rarest = 0;
-  for (size_t i = 1; i < needle.size(); ++i)
+  for (size_t i = 1; i < needle.Size(); ++i)
     if (count(i) < count(rarest)) rarest = i;
   size_t next = rarest == 0 ? 1 : 0;
-  for (size_t i = 0; i < needle.size(); ++i)
+  for (size_t i = 0; i < needle.Size(); ++i)
     if (i != rarest && count(i) < count(next)) next = i;
   return {std::min(rarest, next), std::max(rarest, next)};
 }
@@ -104,14 +139,17 @@ size_t FindBytes(std::string_view haystack, std::string_view needle) {
   return FindBytes(haystack, needle, {0, needle.empty() ? 0 : needle.size() - 1});
 }
 
-// Only the starts whose probe bytes match are compared in full.
 size_t FindBytes(std::string_view haystack, std::string_view needle, TProbes probes) {
-  if (needle.empty()) return 0;
-  if (needle.size() > haystack.size()) return std::string_view::npos;
-  if (needle.size() == 1) return haystack.find(needle[0]);
+  return FindPattern(haystack, TBytePattern(needle), probes);
+}
+
+// Only the starts whose probe bytes match are compared in full.
+size_t FindPattern(std::string_view haystack, const TBytePattern& needle, TProbes probes) {
+  if (needle.Size() == 0) return 0;
+  if (needle.Size() > haystack.size()) return std::string_view::npos;
   const TNeedle sought(needle, probes);
   const char* text = haystack.data();
-  const size_t starts = haystack.size() - needle.size() + 1;
+  const size_t starts = haystack.size() - needle.Size() + 1;
   size_t at = 0;
   while (at + kBlock <= starts) {
     size_t count = std::min(kBlocksPerRound, (starts - at) / kBlock);

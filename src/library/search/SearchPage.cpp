@@ -58,14 +58,14 @@ class TSearchRun {
         progress_(progress),
         words_(QueryWords(query, options.Kind, options.CaseSensitive)),
         bible_(CurrentBibleRecord()),
-        index_(CurrentSearchIndex(options.CaseSensitive)) {}
+        index_(CurrentSearchIndex()) {}
 
   TSearchPage Run() {
     WriteRtfHeader(page_.Document);
     int first = FirstBookOfRange(options_.Range, options_.CurrentBook);
     int last = LastBookOfRange(options_.Range, options_.CurrentBook);
-    const TScanText& text = options_.CaseSensitive ? index_.Exact : index_.Folded;
-    TCandidates candidates(text, words_, options_.Kind, FirstVerseOf(index_, last + 1));
+    TCandidates candidates(index_, bible_, words_, options_.Kind, options_.CaseSensitive,
+                           FirstVerseOf(index_, last + 1));
     for (int book = first; book <= last; ++book) {
       SearchBook(book, candidates);
       Report();  // the count of ten goes on across books

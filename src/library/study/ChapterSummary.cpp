@@ -12,8 +12,11 @@ namespace solvane {
 namespace {
 
 // Each verse: its number (2 bytes), colour, flags (1 bookmarked, 2 noted),
-// the first line's length (4 bytes) and bytes; numbers little-endian.
+// the note's first line; a bookmarked verse then the count of its labels
+// (4 bytes) and each label. A text is its length (4 bytes) and its bytes;
+// numbers are little-endian.
 constexpr size_t kVerseHead = 8;
+constexpr int kLengthBytes = 4;
 constexpr uint8_t kBookmarked = 1;
 constexpr uint8_t kNoted = 2;
 
@@ -21,11 +24,66 @@ void PutNumber(std::string& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xff));
 }
 
-uint32_t GetNumber(std::string_view bytes, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = 0; i < count; ++i)
-    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-  return value;
+void PutText(std::string& out, const std::string& text) {
+  PutNumber(out, static_cast<uint32_t>(text.size()), kLengthBytes);
+  out += text;
+}
+
+// The bytes of a summary read in order; once they run short every read
+// gives nothing and the reader has failed.
+class TSummaryReader {
+ public:
+  explicit TSummaryReader(std::string_view bytes) : bytes_(bytes) {}
+  bool AtEnd() const { return at_ == bytes_.size(); }
+  bool Failed() const { return failed_; }
+  size_t Left() const { return bytes_.size() - at_; }
+
+  uint32_t Number(int count) {
+    if (!Take(static_cast<size_t>(count))) return 0;
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+      value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at_ - count + i])) << (8 * i);
+    return value;
+  }
+
+  std::string_view Text() {
+    size_t length = Number(kLengthBytes);
+    return Take(length) ? bytes_.substr(at_ - length, length) : std::string_view();
+  }
+
+ private:
+  bool Take(size_t count) {
+    failed_ = failed_ || Left() < count;
+    if (!failed_) at_ += count;
+    return !failed_;
+  }
+
+  std::string_view bytes_;
+  size_t at_ = 0;
+  bool failed_ = false;
+};
+
+std::optional<TVerseStudy> ReadVerse(TSummaryReader& in) {
+  TVerseStudy verse;
+  verse.Verse = static_cast<int>(in.Number(2));
+  uint32_t colour = in.Number(1);
+  uint32_t flags = in.Number(1);
+  verse.NoteFirstLine = in.Text();
+  if (flags & kBookmarked) {
+    uint32_t labels = in.Number(kLengthBytes);
+    // Each label takes its length at least: a count past that is no summary's.
+    if (labels > in.Left() / kLengthBytes) return std::nullopt;
+    verse.BookmarkLabels.reserve(labels);
+    for (uint32_t label = 0; label < labels && !in.Failed(); ++label)
+      verse.BookmarkLabels.emplace_back(in.Text());
+  }
+  if (in.Failed() || colour > kHighlightColourCount || flags > (kBookmarked | kNoted) ||
+      verse.Verse > kStudyMaxVerse)
+    return std::nullopt;
+  verse.Colour = static_cast<THighlightColour>(colour);
+  verse.Bookmarked = flags & kBookmarked;
+  verse.Noted = flags & kNoted;
+  return verse;
 }
 
 void PaintHighlights(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
@@ -41,10 +99,18 @@ void PaintHighlights(sqlite3* db, int book, int chapter, std::map<int, TVerseStu
   }
 }
 
+// The labels for the marker's tooltip, in the order the store took them; a
+// label kept in two folders is one line of it.
 void MarkBookmarks(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
-  TStatement bookmarks(db, "SELECT DISTINCT verse FROM bookmark WHERE book = ? AND chapter = ?");
+  TStatement bookmarks(db,
+                       "SELECT verse, label FROM bookmark WHERE book = ? AND chapter = ? "
+                       "GROUP BY verse, label ORDER BY verse, MIN(id)");
   bookmarks.Bind(1, book).Bind(2, chapter);
-  while (bookmarks.Step()) verses[static_cast<int>(bookmarks.Int(0))].Bookmarked = true;
+  while (bookmarks.Step()) {
+    TVerseStudy& verse = verses[static_cast<int>(bookmarks.Int(0))];
+    verse.Bookmarked = true;
+    verse.BookmarkLabels.push_back(bookmarks.Text(1));
+  }
 }
 
 void MarkNotes(sqlite3* db, int book, int chapter, std::map<int, TVerseStudy>& verses) {
@@ -84,8 +150,10 @@ std::string EncodeChapter(const std::vector<TVerseStudy>& verses) {
     out.push_back(static_cast<char>(verse.Colour));
     out.push_back(
         static_cast<char>((verse.Bookmarked ? kBookmarked : 0) | (verse.Noted ? kNoted : 0)));
-    PutNumber(out, static_cast<uint32_t>(verse.NoteFirstLine.size()), 4);
-    out += verse.NoteFirstLine;
+    PutText(out, verse.NoteFirstLine);
+    if (!verse.Bookmarked) continue;
+    PutNumber(out, static_cast<uint32_t>(verse.BookmarkLabels.size()), kLengthBytes);
+    for (const std::string& label : verse.BookmarkLabels) PutText(out, label);
   }
   return out;
 }
@@ -93,24 +161,11 @@ std::string EncodeChapter(const std::vector<TVerseStudy>& verses) {
 std::optional<std::vector<TVerseStudy>> DecodeChapter(std::string_view bytes) {
   std::vector<TVerseStudy> verses;
   verses.reserve(bytes.size() / kVerseHead);
-  for (size_t at = 0; at < bytes.size();) {
-    if (bytes.size() - at < kVerseHead) return std::nullopt;
-    TVerseStudy verse;
-    verse.Verse = static_cast<int>(GetNumber(bytes, at, 2));
-    uint8_t colour = static_cast<uint8_t>(bytes[at + 2]);
-    uint8_t flags = static_cast<uint8_t>(bytes[at + 3]);
-    size_t length = GetNumber(bytes, at + 4, 4);
-    at += kVerseHead;
-    if (colour > kHighlightColourCount || flags > (kBookmarked | kNoted) ||
-        bytes.size() - at < length || verse.Verse > kStudyMaxVerse ||
-        (!verses.empty() && verses.back().Verse >= verse.Verse))
-      return std::nullopt;
-    verse.Colour = static_cast<THighlightColour>(colour);
-    verse.Bookmarked = flags & kBookmarked;
-    verse.Noted = flags & kNoted;
-    verse.NoteFirstLine = bytes.substr(at, length);
-    at += length;
-    verses.push_back(std::move(verse));
+  TSummaryReader in(bytes);
+  while (!in.AtEnd()) {
+    std::optional<TVerseStudy> verse = ReadVerse(in);
+    if (!verse || (!verses.empty() && verses.back().Verse >= verse->Verse)) return std::nullopt;
+    verses.push_back(std::move(*verse));
   }
   return verses;
 }

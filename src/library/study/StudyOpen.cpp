@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "library/Language.h"
 #include "library/study/SqliteStatement.h"
@@ -109,6 +111,26 @@ std::string Prepare(sqlite3* db, const std::string& path) {
   return {};
 }
 
+// Two instances starting on a new file at once both ready it: SQLite answers
+// some of those steps (the change to a WAL journal above all) with BUSY at
+// once instead of waiting, so the whole of it is tried again until the busy
+// timeout has passed.
+std::string PrepareWhileBusy(sqlite3* db, const std::string& path) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    try {
+      return Prepare(db, path);
+    } catch (const ESqliteFailure& failure) {
+      int code = failure.Code() & 0xff;
+      if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) ||
+          std::chrono::steady_clock::now() >= deadline)
+        throw;
+      if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
+
 }  // namespace
 
 TStudyStore::TStudyStore(sqlite3* db)
@@ -131,7 +153,7 @@ std::unique_ptr<TStudyStore> TStudyStore::Open(const std::string& path, std::str
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     try {
-      problem = Prepare(db, path);
+      problem = PrepareWhileBusy(db, path);
       if (problem.empty()) return std::unique_ptr<TStudyStore>(new TStudyStore(db));
     } catch (const ESqliteFailure& failure) {
       problem = OpenFailure(path, failure.Code());

@@ -46,15 +46,20 @@ CREATE TABLE chapter_study (
   PRIMARY KEY (book, chapter)) WITHOUT ROWID;
 )sql";
 
+// The summaries carry the bookmarks' labels since, for the markers'
+// tooltips: each is written again in the new shape.
+constexpr const char* kSummariesWithLabels = "DELETE FROM chapter_study;";
+
 struct TMigration {
   const char* Sql;
   void (*Fill)(sqlite3* db);  // what SQL alone cannot do, after it; may be null
 };
 
-constexpr std::array<TMigration, 3> kMigrations = {{
+constexpr std::array<TMigration, 4> kMigrations = {{
     {kTables, nullptr},
     {kChapterIndexes, nullptr},
     {kChapterSummaries, RefreshAllChapters},
+    {kSummariesWithLabels, RefreshAllChapters},
 }};
 
 constexpr std::array<const char*, kMigrations.size()> kMigrationSql = [] {

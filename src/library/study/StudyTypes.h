@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace solvane {
 
@@ -26,7 +27,8 @@ struct TVerseStudy {
   THighlightColour Colour = THighlightColour::None;
   bool Bookmarked = false;
   bool Noted = false;
-  std::string NoteFirstLine;  // UTF-8 plain text
+  std::string NoteFirstLine;                // UTF-8 plain text
+  std::vector<std::string> BookmarkLabels;  // in the order kept, each once; UTF-8
 };
 
 }  // namespace solvane
