@@ -206,9 +206,8 @@ void TRichEditBase::ReplaceDocument(QTextDocument* fresh) {
   if (Overflows(*fresh)) MakeRoomForVerticalBar();
   columnWidth_ = textColumn_ ? textColumn_(*fresh) : 0;
   ApplyMarginsTo(*fresh);
-  // A fresh document is laid out at the screen's scale when the control
-  // takes it; asking for its layout before would lay it out once more, and
-  // a table is laid out whole.
+  // At the screen's scale a fresh document needs no layout of its own yet,
+  // and asking for one would lay it out (a table, whole) once more.
   if (viewScale_) ScaleView(*fresh);
   setDocument(fresh);
   // Marks drawn over a page belong to the document they were drawn on.
