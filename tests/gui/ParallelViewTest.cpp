@@ -363,6 +363,53 @@ TEST_F(ParallelViewTest, WithNoModuleMarkedTheHintSaysWhy) {
   EXPECT_TRUE(hint->text().startsWith("No translation is marked for comparison."));
 }
 
+// A zoom builds the table again at the new size, with the same row marked.
+TEST_F(ParallelViewTest, AZoomShowsTheViewLargerWithTheSameVerseMarked) {
+  StartShown();
+  OpenOnCompare(43, 3, 3);
+  double before = Cell(1, 1).firstCursorPosition().charFormat().fontPointSize();
+  Control<QAction>("ZoomInCmd").trigger();
+  double after = Cell(1, 1).firstCursorPosition().charFormat().fontPointSize();
+  EXPECT_GT(after, before);
+  EXPECT_GT(View().Zoom(), 1);
+  // The zoom keeps the paragraph at the top of the view; the row is brought
+  // into view to be seen.
+  View().verticalScrollBar()->setValue(qRound(CellTop(3, 2).top()) - 20);
+  EXPECT_TRUE(Washed(3));
+  EXPECT_FALSE(Washed(4));
+  QTest::keyClick(&View(), Qt::Key_Down);
+  EXPECT_EQ(ActiveVerse.Verse, 4);
+}
+
+// The texts of the tool row and the names a screen reader announces, in
+// both languages.
+TEST_F(ParallelViewTest, TheToolRowSpeaksBothLanguages) {
+  StartShown();
+  const struct {
+    const char* Control;
+    const char* English[2];
+    const char* Russian[2];
+  } rows[] = {
+      {"ToolButtonOneVerse",
+       {"One verse", "Compare one verse"},
+       {"Один стих", "Сравнить один стих"}},
+      {"ToolButtonWholeChapter",
+       {"Whole chapter", "Compare the whole chapter"},
+       {"Вся глава", "Сравнить всю главу"}},
+  };
+  for (bool russian : {false, true}) {
+    if (russian) Windows.MainForm->miRussianClick();
+    for (const auto& row : rows) {
+      auto& button = Control<QToolButton>(row.Control);
+      const char* const* texts = russian ? row.Russian : row.English;
+      EXPECT_EQ(button.text(), QString::fromUtf8(texts[0]));
+      EXPECT_EQ(button.accessibleName(), QString::fromUtf8(texts[1]));
+    }
+    EXPECT_EQ(View().accessibleName(), russian ? QString::fromUtf8("Глава в переводах рядом")
+                                               : QString("The chapter side by side"));
+  }
+}
+
 // A marked module whose chapter would freeze the window is refused with a
 // message that names it; the view stays empty and the window goes on.
 TEST_F(ParallelViewTest, AChapterTooLargeToShowSideBySideIsRefused) {
