@@ -26,7 +26,7 @@ struct TMarkingCase {
 };
 
 std::optional<std::u16string> Marked(const TMarkingCase& c, std::u16string_view verse,
-                                    TVerseMarking& marking) {
+                                     TVerseMarking& marking) {
   std::u16string folded = FoldCase(verse, c.caseSensitive);
   marking.Read(verse, folded);
   if (!TestVerse(QueryWords(c.query, c.kind, c.caseSensitive), c.kind, marking))

@@ -60,8 +60,7 @@ bool MayStartToken(char16_t unit) {
 }
 
 size_t NextTokenStart(std::u16string_view text, size_t at) {
-  while (at + kBlockUnits <= text.size() && !BlockMayHoldToken(text.data() + at))
-    at += kBlockUnits;
+  while (at + kBlockUnits <= text.size() && !BlockMayHoldToken(text.data() + at)) at += kBlockUnits;
   while (at < text.size() && !MayStartToken(text[at])) ++at;
   return at;
 }
