@@ -135,6 +135,13 @@ void LoadAndPaintLovePage(benchmark::State& state) {
 }
 BENCHMARK(LoadAndPaintLovePage)->Unit(benchmark::kMillisecond);
 
+// The library's share of the path: the page built, with nothing shown.
+void BuildLovePage(benchmark::State& state) {
+  LovePage();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildSearchPage(kLove, TSearchOptions{}));
+}
+BENCHMARK(BuildLovePage)->Unit(benchmark::kMillisecond);
+
 void SearchLove(TSearchWindow& window) {
   TPacedStatus status(window.Status);
   TSearchPage page = BuildSearchPage(kLove, TSearchOptions{}, [&](int count) {
@@ -176,6 +183,7 @@ int main(int argc, char** argv) {
         bench::TimeRatio(results, "LoveSearchToPainted", "LoadAndPaintLovePage", 1.1),
         bench::TimeRatio(results, "FirstLoveSearchToPainted", "LoadAndPaintLovePage", std::nullopt),
         bench::Milliseconds(results, "LoveSearchToPainted", "\"love\" to painted"),
+        bench::TimeRatio(results, "BuildLovePage", "LoadAndPaintLovePage", std::nullopt),
         bench::Milliseconds(results, "FirstLoveSearchToPainted",
                             "\"love\", the first search of the module, to painted"),
         {"results of \"love\"", results.Counter("LoadAndPaintLovePage", "results"), std::nullopt,

@@ -28,14 +28,28 @@ void AppendModuleTextForRtf(std::string& out, std::string_view field) {
 }
 
 std::u16string ModuleTextToWide(std::string_view field) {
-  std::u16string wide = DecodeUtf8(field);
-  if (UnicodePlatform) return wide;
-  return SystemToWide(EncodeToCodePage(wide, ModuleCodePage()));
+  std::u16string wide;
+  ModuleTextToWide(field, wide);
+  return wide;
+}
+
+void ModuleTextToWide(std::string_view field, std::u16string& wide) {
+  DecodeUtf8(field, wide);
+  if (!UnicodePlatform) wide = SystemToWide(EncodeToCodePage(wide, ModuleCodePage()));
 }
 
 std::string WideForRtf(std::u16string_view line) {
-  if (UnicodePlatform) return EscapeForRtf(line);
-  return WideToSystem(line);
+  std::string rtf;
+  AppendWideForRtf(rtf, line);
+  return rtf;
+}
+
+void AppendWideForRtf(std::string& out, std::u16string_view line) {
+  if (UnicodePlatform) {
+    AppendEscapedForRtf(out, line);
+  } else {
+    out += WideToSystem(line);
+  }
 }
 
 }  // namespace solvane

@@ -25,10 +25,6 @@ void ForEachUnit(uint32_t code, PutUnit put) {
   }
 }
 
-void AppendCodePoint(std::u16string& out, uint32_t code) {
-  ForEachUnit(code, [&out](char16_t unit) { out.push_back(unit); });
-}
-
 // The longest escape of one unit, \u-32768?.
 constexpr size_t kLongestEscape = 9;
 
@@ -44,15 +40,6 @@ char* PutEscapedUnit(char* out, char16_t unit) {
   out = std::to_chars(out, out + kLongestEscape - 3, static_cast<int16_t>(unit)).ptr;
   *out = '?';
   return out + 1;
-}
-
-void AppendEscapedUnit(std::string& out, char16_t unit) {
-  if (unit < 128) {
-    out.push_back(static_cast<char>(unit));
-    return;
-  }
-  char escape[kLongestEscape];
-  out.append(escape, PutEscapedUnit(escape, unit));
 }
 
 size_t AsciiRun(std::string_view text, size_t pos) {
@@ -110,30 +97,47 @@ char* PutUtf8EscapedForRtf(char* out, std::string_view text) {
 }
 
 // Strict decoding gives up on the first bad sequence; lenient decoding
-// puts U+FFFD for its lead byte and goes on after it.
+// puts U+FFFD for its lead byte and goes on after it. No byte gives more
+// than one unit, so `out` is sized once; runs of ASCII are widened whole.
+void Decode(std::string_view text, bool lenient, std::u16string& out) {
+  out.resize(text.size());
+  char16_t* put = out.data();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = bytes + text.size();
+  uint32_t code = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t plain = pos;
+    pos = AsciiRun(text, pos);
+    for (; plain + wordwise::kWordBytes <= pos; plain += wordwise::kWordBytes, put += 8)
+      wordwise::Widen(text.data() + plain, put);
+    for (; plain < pos; ++plain) *put++ = bytes[plain];
+    if (pos == text.size()) break;
+    const unsigned char* p = bytes + pos;
+    if (DecodeSequence(p, end, code)) {
+      ForEachUnit(code, [&put](char16_t unit) { *put++ = unit; });
+    } else if (lenient) {
+      *put++ = kReplacementCharacter;
+      p = bytes + pos + 1;
+    } else {
+      out.clear();
+      return;
+    }
+    pos = static_cast<size_t>(p - bytes);
+  }
+  out.resize(static_cast<size_t>(put - out.data()));
+}
+
 std::u16string Decode(std::string_view text, bool lenient) {
   std::u16string out;
-  out.reserve(text.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  uint32_t code = 0;
-  while (p < end) {
-    const unsigned char* lead = p;
-    if (DecodeSequence(p, end, code)) {
-      AppendCodePoint(out, code);
-    } else if (lenient) {
-      out.push_back(kReplacementCharacter);
-      p = lead + 1;
-    } else {
-      return {};
-    }
-  }
+  Decode(text, lenient, out);
   return out;
 }
 
 }  // namespace
 
 std::u16string DecodeUtf8(std::string_view text) { return Decode(text, false); }
+
+void DecodeUtf8(std::string_view text, std::u16string& wide) { Decode(text, false, wide); }
 
 std::u16string DecodeUtf8Lenient(std::string_view text) { return Decode(text, true); }
 
@@ -185,9 +189,16 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 std::string EscapeForRtf(std::u16string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char16_t unit : text) AppendEscapedUnit(out, unit);
+  AppendEscapedForRtf(out, text);
   return out;
+}
+
+void AppendEscapedForRtf(std::string& out, std::u16string_view text) {
+  const size_t start = out.size();
+  out.resize(start + text.size() * kLongestEscape);
+  char* put = out.data() + start;
+  for (char16_t unit : text) put = PutEscapedUnit(put, unit);
+  out.resize(static_cast<size_t>(put - out.data()));
 }
 
 // No unit comes from fewer than two bytes but ASCII, which stays one byte,

@@ -15,6 +15,8 @@ constexpr char16_t kReplacementCharacter = 0xFFFD;
 // UTF-8 (an overlong one is malformed), and no surrogate is encoded in it;
 // four-byte sequences become surrogate pairs.
 std::u16string DecodeUtf8(std::string_view text);
+// The same into `wide`, which keeps its storage from one verse to the next.
+void DecodeUtf8(std::string_view text, std::u16string& wide);
 
 // Whether DecodeUtf8 takes the text, found without decoding it.
 bool IsUtf8(std::string_view text);
@@ -33,6 +35,7 @@ void AppendUtf8(std::string& out, char32_t code);
 // Code units below 128 unchanged, every other one as \uN? with N signed
 // 16-bit, so the result is 7-bit text.
 std::string EscapeForRtf(std::u16string_view text);
+void AppendEscapedForRtf(std::string& out, std::u16string_view text);
 
 // EscapeForRtf(DecodeUtf8(text)) appended to `out`, in one pass over the
 // bytes: what every verse of a page goes through.

@@ -111,6 +111,21 @@ TEST_F(SearchPageTest, WhereEachEntryStartsAndTheReferenceItShows) {
   EXPECT_TRUE(BuildSearchPage(u"nothing", Options()).Entries.empty());
 }
 
+// Characters that begin a block of the view break an entry as written in
+// the module too, not only as \u; the entries between them take their two.
+TEST_F(SearchPageTest, EntriesAfterBlockCharactersWrittenAsThemselves) {
+  UseModule(
+      "1\t1\t1\tword\xE2\x80\xA9x\r\n"
+      "1\t1\t2\tword\r\n"
+      "1\t\xEF\xB7\x90\t3\tword\r\n"
+      "1\t1\t4\tword\r\n");
+  EXPECT_EQ(BuildSearchPage(u"word", Options()).Entries,
+            (std::vector<TEntryStart>{{0, u"Genesis 1:1"},
+                                      {3, u"Genesis 1:2"},
+                                      {5, u"Genesis \xFDD0:3"},
+                                      {8, u"Genesis 1:4"}}));
+}
+
 // A brace of a verse stays in its entry: the next entry is still on the
 // page, as the count says.
 TEST_F(SearchPageTest, BracesOfAVerseStayInItsEntry) {

@@ -25,22 +25,45 @@ struct TMarkingCase {
   bool caseSensitive = false;
 };
 
-std::optional<std::u16string> Marked(const TMarkingCase& c) {
-  std::u16string folded = FoldCase(c.verse, c.caseSensitive);
-  TVerseMarking marking(c.verse, folded, c.whole);
+std::optional<std::u16string> Marked(const TMarkingCase& c, std::u16string_view verse,
+                                     TVerseMarking& marking) {
+  std::u16string folded = FoldCase(verse, c.caseSensitive);
+  marking.Read(verse, folded);
   if (!TestVerse(QueryWords(c.query, c.kind, c.caseSensitive), c.kind, marking))
     return std::nullopt;
-  return marking.MarkedText();
+  std::u16string marked;
+  marking.AppendMarkedText(marked);
+  return marked;
+}
+
+std::optional<std::u16string> Marked(const TMarkingCase& c) {
+  TVerseMarking marking(c.whole);
+  return Marked(c, c.verse, marking);
 }
 
 std::string Shown(const std::optional<std::u16string>& marked) {
   return marked ? EncodeUtf8(*marked) : "(no match)";
 }
 
+// Spaces, which no query word holds and which are no word characters, put
+// before a verse change nothing but where its tokens lie among the units
+// the marking looks at together.
+constexpr std::u16string_view kSpaces = u"                     ";
+
+// Each case also behind the spaces, by one marking for all the cases of a
+// table, which has read the verse of the case before, as a search reads
+// verse after verse.
 void ExpectMarking(const std::vector<TMarkingCase>& cases) {
-  for (const TMarkingCase& c : cases)
+  TVerseMarking kept[2] = {TVerseMarking(false), TVerseMarking(true)};
+  for (const TMarkingCase& c : cases) {
     EXPECT_EQ(Shown(Marked(c)), Shown(c.marked))
         << EncodeUtf8(c.query) << " in " << EncodeUtf8(c.verse);
+    std::u16string spaced = std::u16string(kSpaces) + c.verse;
+    std::optional<std::u16string> marked = c.marked;
+    if (marked) marked->insert(0, kSpaces);
+    EXPECT_EQ(Shown(Marked(c, spaced, kept[c.whole])), Shown(marked))
+        << EncodeUtf8(c.query) << " behind spaces in " << EncodeUtf8(c.verse);
+  }
 }
 
 TEST(VerseMarking, OneWord) {

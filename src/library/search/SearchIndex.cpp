@@ -119,8 +119,17 @@ std::string_view TCandidates::LineOf(uint32_t verse) const {
 }
 
 // The verse among `first` to `last` whose line, or the bytes behind it,
-// holds the byte.
+// holds the byte. The byte mostly lies a few verses from the first, whose
+// lines are near in memory: steps that double from there find the range,
+// halving finds the verse within it.
 uint32_t TCandidates::VerseAt(uint32_t first, uint32_t last, const char* byte) const {
+  for (uint32_t step = 1; step < last - first; step *= 2) {
+    if (LineOf(first + step).data() > byte) {
+      last = first + step;
+      break;
+    }
+    first += step;
+  }
   while (last - first > 1) {
     uint32_t middle = first + (last - first) / 2;
     if (LineOf(middle).data() <= byte) {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "library/BibleText.h"
+#include "library/Charsets.h"
 #include "library/CodePage.h"
 #include "library/Language.h"
 #include "library/Shelf.h"
 #include "library/TextHelpers.h"
 #include "library/TextRoutes.h"
 #include "library/Titles.h"
+#include "library/Utf8.h"
 #include "library/pages/RtfDocument.h"
 #include "library/pages/RtfParagraphs.h"
 #include "library/pages/RtfPiece.h"
@@ -22,32 +24,57 @@ namespace solvane {
 namespace {
 
 constexpr int kResultsPerRefresh = 10;
+constexpr int kEntryBreaks = 2;  // the two \\par that end it
 
 // The first verse of a book; books past the last have none.
 uint32_t FirstVerseOf(const TSearchIndex& index, int book) {
   return index.BookStart[static_cast<size_t>(std::min(book, kBookCount + 1))];
 }
 
+// A book's title as the entries write it, made once for the run of entries
+// of the book. The title is text, as the jump from the reference reads it.
+struct TBookTitle {
+  int Book = -1;
+  std::string Rtf;
+  bool MayBreak = false;  // MayBreakParagraph of its characters
+};
+
+void WriteTitle(int book, TBookTitle& title) {
+  const std::u16string& text = CurrentTitles()[static_cast<size_t>(book)];
+  title.Book = book;
+  title.Rtf.clear();
+  AppendConvertedMarkup(title.Rtf, WideForRtf(RtfLiteral(text)));
+  title.MayBreak = MayBreakParagraph(EncodeUtf8(text));
+}
+
+// Every entry ends its own two paragraphs. Only where the page's bytes are
+// the characters it reads as can the bytes of the line tell that it ends
+// no more, as they tell the Bible page.
+bool EntryMayBreakMore(std::string_view line, const TBookTitle& title) {
+  if (!UnicodePlatform || SystemCodePage != kUtf8CodePage) return true;
+  return title.MayBreak || MayBreakParagraph(line);
+}
+
 // The reference in navy (title, chapter and verse fields as the module
-// writes them), then the marked text in black. The title is text, as the
-// jump from the reference reads it; each field and the text are pieces of
-// their own, converted apart as no tag reaches across the separators
-// between them. Returns the entry's reference.
-std::u16string WriteEntry(TMemoryStream& document, int book,
-                          const std::vector<std::string_view>& fields,
-                          const std::u16string& markedText) {
-  const std::u16string& title = CurrentTitles()[static_cast<size_t>(book)];
+// writes them), then the marked text in black. Each field and the text are
+// pieces of their own, converted apart as no tag reaches across the
+// separators between them. Returns the entry's reference.
+std::u16string WriteEntry(TMemoryStream& document, const TBookTitle& title,
+                          const std::vector<std::string_view>& fields, std::string_view markedRtf) {
   std::u16string chapter = SystemToWide(fields[1]), verse = SystemToWide(fields[2]);
   StreamWrite(document, "\\f1\\cf3 ");
-  AppendConvertedMarkup(document, WideForRtf(RtfLiteral(title)));
+  StreamWrite(document, title.Rtf);
   StreamWrite(document, " ");
   AppendRtfPiece(document, WideForRtf(chapter));
   StreamWrite(document, ":");
   AppendRtfPiece(document, WideForRtf(verse));
   StreamWrite(document, "\\f1\\cf1  ");
-  AppendRtfPiece(document, WideForRtf(markedText));
+  AppendRtfPiece(document, markedRtf);
   StreamWriteLn(document, "\\i0\\par\\par");
-  return title + u" " + chapter + u":" + verse;
+  const std::u16string& name = CurrentTitles()[static_cast<size_t>(title.Book)];
+  std::u16string reference;
+  reference.reserve(name.size() + chapter.size() + verse.size() + 2);
+  return reference.append(name).append(u" ").append(chapter).append(u":").append(verse);
 }
 
 class TSearchRun {
@@ -90,17 +117,37 @@ class TSearchRun {
   }
 
   bool WriteIfMatching(const TVersePlace& place) {
-    SplitTabs(bible_.Lines[place.Book][place.Line], fields_);
-    std::u16string text = ModuleTextToWide(VerseTextField(fields_, bible_));
-    std::u16string folded = FoldCase(text, options_.CaseSensitive);
-    TVerseMarking marking(text, folded, options_.WholeWords);
-    if (!TestVerse(words_, options_.Kind, marking)) return false;
+    std::string_view line = bible_.Lines[place.Book][place.Line];
+    SplitTabs(line, fields_);
+    if (!Matches(VerseTextField(fields_, bible_))) return false;
+    if (title_.Book != place.Book) WriteTitle(place.Book, title_);
     size_t start = page_.Document.size();
-    std::u16string reference =
-        WriteEntry(page_.Document, place.Book, fields_, marking.MarkedText());
-    page_.Entries.push_back({paragraph_, std::move(reference)});
-    paragraph_ += RtfParagraphBreaks(std::string_view(page_.Document).substr(start));
+    page_.Entries.push_back({paragraph_, WriteEntry(page_.Document, title_, fields_, MarkedRtf())});
+    paragraph_ += EntryMayBreakMore(line, title_)
+                      ? RtfParagraphBreaks(std::string_view(page_.Document).substr(start))
+                      : kEntryBreaks;
     return true;
+  }
+
+  // The text, folded and marked, is made in buffers kept for the whole
+  // search: a verse costs no allocation.
+  bool Matches(std::string_view field) {
+    ModuleTextToWide(field, text_);
+    std::u16string_view folded = text_;
+    if (!options_.CaseSensitive) {
+      FoldCase(text_, false, folded_);
+      folded = folded_;
+    }
+    marking_.Read(text_, folded);
+    return TestVerse(words_, options_.Kind, marking_);
+  }
+
+  std::string_view MarkedRtf() {
+    marked_.clear();
+    marking_.AppendMarkedText(marked_);
+    markedRtf_.clear();
+    AppendWideForRtf(markedRtf_, marked_);
+    return markedRtf_;
   }
 
   void Report() {
@@ -113,6 +160,10 @@ class TSearchRun {
   const RBible& bible_;
   const TSearchIndex& index_;
   std::vector<std::string_view> fields_;
+  std::u16string text_, folded_, marked_;
+  std::string markedRtf_;
+  TVerseMarking marking_{options_.WholeWords};
+  TBookTitle title_;
   TSearchPage page_;
   int paragraph_ = 0;  // where the next entry starts
   int sinceReport_ = 0;

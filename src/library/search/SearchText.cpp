@@ -2,6 +2,9 @@
 
 #include <unicode/uchar.h>
 
+#include <array>
+#include <memory>
+
 namespace solvane {
 
 std::u16string_view WideTrim(std::u16string_view text) {
@@ -12,16 +15,42 @@ std::u16string_view WideTrim(std::u16string_view text) {
   return text.substr(first, last - first);
 }
 
-char16_t FoldNonAsciiUnit(char16_t unit) {
+namespace {
+
+char16_t SystemFold(char16_t unit) {
   UChar32 lower = u_tolower(unit);
   return lower <= 0xFFFF ? static_cast<char16_t>(lower) : unit;
 }
 
+using TFoldedUnits = std::array<char16_t, 0x10000>;
+
+// The system is asked once for every unit, ASCII too, where it answers as
+// FoldUnit does: a search folds every verse it reads.
+const TFoldedUnits& FoldedUnits() {
+  static const auto table = [] {
+    auto units = std::make_unique<TFoldedUnits>();
+    for (size_t unit = 0; unit < units->size(); ++unit)
+      (*units)[unit] = SystemFold(static_cast<char16_t>(unit));
+    return units;
+  }();
+  return *table;
+}
+
+}  // namespace
+
+char16_t FoldNonAsciiUnit(char16_t unit) { return FoldedUnits()[unit]; }
+
 std::u16string FoldCase(std::u16string_view text, bool caseSensitive) {
-  std::u16string folded(text);
-  if (!caseSensitive)
-    for (char16_t& unit : folded) unit = FoldUnit(unit);
+  std::u16string folded;
+  FoldCase(text, caseSensitive, folded);
   return folded;
+}
+
+void FoldCase(std::u16string_view text, bool caseSensitive, std::u16string& folded) {
+  folded.assign(text);
+  if (caseSensitive) return;
+  const TFoldedUnits& units = FoldedUnits();
+  for (char16_t& unit : folded) unit = units[unit];
 }
 
 std::vector<std::u16string> SplitWords(std::u16string_view text) {

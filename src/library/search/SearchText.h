@@ -25,6 +25,8 @@ inline char16_t FoldUnit(char16_t unit) {
 
 // The text lower-cased unit by unit, or unchanged when case matters.
 std::u16string FoldCase(std::u16string_view text, bool caseSensitive);
+// The same into `folded`, which keeps its storage from one verse to the next.
+void FoldCase(std::u16string_view text, bool caseSensitive, std::u16string& folded);
 
 // The non-empty runs between spaces (code 32 only: tabs do not split), in
 // order, duplicates kept.

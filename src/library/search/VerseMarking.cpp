@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "library/pages/RtfControl.h"
@@ -36,15 +38,52 @@ size_t TokenLength(std::u16string_view text, size_t at) {
   }
 }
 
+// Eight units at once, as most verses hold no token at all; the compiler
+// turns the operations into the machine's vector instructions.
+constexpr size_t kBlockUnits = 8;
+using TUnits = uint16_t __attribute__((vector_size(kBlockUnits * sizeof(char16_t))));
+
+// Whether a unit of the eight may start a token. Clearing bit 5 turns
+// [ \ ] and { | } alike into 5B to 5D; the | that comes along is no token.
+bool BlockMayHoldToken(const char16_t* at) {
+  TUnits units;
+  std::memcpy(&units, at, sizeof units);
+  auto hits = ((units & 0xFFDF) - 0x5B < 3) | (units == u'<');
+  uint64_t halves[2];
+  std::memcpy(halves, &hits, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+bool MayStartToken(char16_t unit) {
+  return unit == u'[' || unit == u']' || unit == u'{' || unit == u'}' || unit == u'\\' ||
+         unit == u'<';
+}
+
+size_t NextTokenStart(std::u16string_view text, size_t at) {
+  while (at + kBlockUnits <= text.size() && !BlockMayHoldToken(text.data() + at)) at += kBlockUnits;
+  while (at < text.size() && !MayStartToken(text[at])) ++at;
+  return at;
+}
+
 // Several words end a highlight at one place; any word touching it joins.
 constexpr size_t kSeveralWords = std::numeric_limits<size_t>::max();
+
+bool StartsBefore(const TOccurrence& a, const TOccurrence& b) { return a.Start < b.Start; }
 
 }  // namespace
 
 TVerseMarking::TVerseMarking(std::u16string_view text, std::u16string_view folded, bool wholeWords)
-    : text_(text), folded_(folded), wholeWords_(wholeWords) {
+    : wholeWords_(wholeWords) {
+  Read(text, folded);
+}
+
+void TVerseMarking::Read(std::u16string_view text, std::u16string_view folded) {
+  text_ = text;
+  folded_ = folded;
+  parts_.clear();
+  occurrences_.clear();
   size_t start = 0;
-  for (size_t at = 0; at < text.size();) {
+  for (size_t at = NextTokenStart(text, 0); at < text.size(); at = NextTokenStart(text, at)) {
     size_t token = TokenLength(text, at);
     if (token == 0) {
       ++at;
@@ -80,15 +119,17 @@ bool TVerseMarking::MarkWord(std::u16string_view word, size_t wordNumber) {
 
 // Occurrences of one word that touch stay apart, as each of them is marked
 // on its own; those of different words that touch or overlap are joined.
-std::vector<TVerseMarking::TPart> TVerseMarking::Highlights() const {
-  std::vector<TOccurrence> sorted = occurrences_;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const TOccurrence& a, const TOccurrence& b) { return a.Start < b.Start; });
-  std::vector<TPart> highlights;
-  for (size_t i = 0; i < sorted.size();) {
-    size_t start = sorted[i].Start, end = sorted[i].End, endWord = sorted[i].Word;
-    for (++i; i < sorted.size(); ++i) {
-      const TOccurrence& next = sorted[i];
+// The words are found in turn, each left to right, so the occurrences of a
+// query of one word come in order already.
+void TVerseMarking::MergeHighlights() {
+  if (!std::is_sorted(occurrences_.begin(), occurrences_.end(), StartsBefore))
+    std::stable_sort(occurrences_.begin(), occurrences_.end(), StartsBefore);
+  highlights_.clear();
+  for (size_t i = 0; i < occurrences_.size();) {
+    size_t start = occurrences_[i].Start, end = occurrences_[i].End;
+    size_t endWord = occurrences_[i].Word;
+    for (++i; i < occurrences_.size(); ++i) {
+      const TOccurrence& next = occurrences_[i];
       if (next.Start > end || (next.Start == end && next.Word == endWord)) break;
       if (next.End > end) {
         end = next.End;
@@ -97,18 +138,17 @@ std::vector<TVerseMarking::TPart> TVerseMarking::Highlights() const {
         endWord = kSeveralWords;
       }
     }
-    highlights.push_back({start, end});
+    highlights_.push_back({start, end});
   }
-  return highlights;
 }
 
 // A highlight is red where it lies between the markup tokens; a token
 // within it or at its edge stays whole, outside the red.
-std::u16string TVerseMarking::MarkedText() const {
-  std::u16string marked;
+void TVerseMarking::AppendMarkedText(std::u16string& marked) {
+  MergeHighlights();
   size_t copied = 0;
   auto part = parts_.begin();
-  for (const TPart& highlight : Highlights()) {
+  for (const TPart& highlight : highlights_) {
     for (; part != parts_.end() && part->Start < highlight.End; ++part) {
       size_t start = std::max(part->Start, highlight.Start);
       size_t end = std::min(part->End, highlight.End);
@@ -121,7 +161,6 @@ std::u16string TVerseMarking::MarkedText() const {
     }
   }
   marked.append(text_.substr(copied));
-  return marked;
 }
 
 std::vector<std::u16string> QueryWords(std::u16string_view query, TSearchKind kind,

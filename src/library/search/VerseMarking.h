@@ -29,15 +29,21 @@ struct TOccurrence {
 
 class TVerseMarking {
  public:
+  explicit TVerseMarking(bool wholeWords) : wholeWords_(wholeWords) {}
   // `folded` is FoldCase of `text`; both must outlive the marking.
   TVerseMarking(std::u16string_view text, std::u16string_view folded, bool wholeWords);
+
+  // Takes another verse in place of the one before, with the same rules:
+  // a search marks all its verses with one marking, whose lists keep
+  // their storage.
+  void Read(std::u16string_view text, std::u16string_view folded);
 
   // Notes the qualifying occurrences of the (folded) word; true when there
   // was one. An empty word never occurs.
   bool MarkWord(std::u16string_view word, size_t wordNumber);
 
-  // The verse text with every highlight wrapped in \cf2 and \cf1.
-  std::u16string MarkedText() const;
+  // Appends the verse text with every highlight wrapped in \cf2 and \cf1.
+  void AppendMarkedText(std::u16string& marked);
 
  private:
   struct TPart {
@@ -46,14 +52,15 @@ class TVerseMarking {
   };
 
   bool Qualifies(size_t start, size_t end) const;
-  // The merged occurrences, in text order.
-  std::vector<TPart> Highlights() const;
+  // The merged occurrences into highlights_, in text order.
+  void MergeHighlights();
 
   std::u16string_view text_;
   std::u16string_view folded_;
   bool wholeWords_;
   std::vector<TPart> parts_;  // the text between the markup tokens, in order
   std::vector<TOccurrence> occurrences_;
+  std::vector<TPart> highlights_;
 };
 
 // The words looked for, from the query as typed: trimmed and folded, each
