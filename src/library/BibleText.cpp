@@ -52,11 +52,14 @@ void FileVerseLines(std::string_view text, RBible& bible) {
   bible.HasApocrypha = AnyLines(bible, kLastNewTestamentBook + 1, kBookCount);
 }
 
+TModuleBytes ModuleBytes = TModuleBytes::Read;
+
 void LoadBible() {
   RBible& bible = CurrentBibleRecord();
   if (bible.Loaded) return;
   TFileBytes bytes;
-  if (!ReadFileBytes(BiblePath(), bytes)) {
+  auto read = ModuleBytes == TModuleBytes::Mapped ? MapFileBytes : ReadFileBytes;
+  if (!read(BiblePath(), bytes)) {
     ClearLines(bible);
     return;
   }

@@ -19,6 +19,12 @@ int VerseLineBook(std::string_view line);
 // point into `text`, which must outlive them.
 void FileVerseLines(std::string_view text, RBible& bible);
 
+// How LoadBible holds a module's bytes: read into memory, or mapped, which
+// only a program that handles SIGBUS chooses (library/FileMapping.h). Set
+// once, before the first module is loaded.
+enum class TModuleBytes { Read, Mapped };
+extern TModuleBytes ModuleBytes;
+
 // Loads the current module unless it is loaded. A file that cannot be read
 // leaves 86 empty books and Loaded false, so a later call tries again.
 void LoadBible();
