@@ -89,7 +89,7 @@ class TSearchRun {
     }
   }
 
-  bool WriteIfMatching(const TVersePlace& place) {
+  bool WriteIfMatching(const TLinePlace& place) {
     SplitTabs(bible_.Lines[place.Book][place.Line], fields_);
     std::u16string text = ModuleTextToWide(VerseTextField(fields_, bible_));
     std::u16string folded = FoldCase(text, options_.CaseSensitive);
