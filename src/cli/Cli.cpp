@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <optional>
+#include <string_view>
 
 #include "cli/Commands.h"
 #include "library/AppPath.h"
@@ -35,21 +37,31 @@ std::string WithoutStatus(const TArguments& args, std::string&) {
   return Command(args);
 }
 
-const std::map<std::string, TCommand>& Commands() {
-  static const std::map<std::string, TCommand> commands{
-      {"list", WithoutStatus<CommandList>},
-      {"info", WithoutStatus<CommandInfo>},
-      {"titles", WithoutStatus<CommandTitles>},
-      {"books", WithoutStatus<CommandBooks>},
-      {"chapter", WithoutStatus<CommandChapter>},
-      {"compare", WithoutStatus<CommandCompare>},
-      {"parallel", WithoutStatus<CommandParallel>},
-      {"copy", WithoutStatus<CommandCopy>},
-      {"goto", WithoutStatus<CommandGoto>},
-      {"search", CommandSearch},
-      {"rtf2text", WithoutStatus<CommandRtfToText>},
-      {"rtfcopy", WithoutStatus<CommandRtfCopy>},
-      {"study", WithoutStatus<CommandStudy>},
+// What a command needs on the shelf: every module, or only the one its
+// FILE argument names, whose header alone is then read.
+enum class TShelfNeed { Every, Named };
+
+struct TCommandEntry {
+  TCommand Run;
+  TShelfNeed Shelf;
+};
+
+const std::map<std::string, TCommandEntry>& Commands() {
+  using enum TShelfNeed;
+  static const std::map<std::string, TCommandEntry> commands{
+      {"list", {WithoutStatus<CommandList>, Every}},
+      {"info", {WithoutStatus<CommandInfo>, Named}},
+      {"titles", {WithoutStatus<CommandTitles>, Named}},
+      {"books", {WithoutStatus<CommandBooks>, Named}},
+      {"chapter", {WithoutStatus<CommandChapter>, Named}},
+      {"compare", {WithoutStatus<CommandCompare>, Every}},
+      {"parallel", {WithoutStatus<CommandParallel>, Every}},
+      {"copy", {WithoutStatus<CommandCopy>, Named}},
+      {"goto", {WithoutStatus<CommandGoto>, Named}},
+      {"search", {CommandSearch, Named}},
+      {"rtf2text", {WithoutStatus<CommandRtfToText>, Every}},
+      {"rtfcopy", {WithoutStatus<CommandRtfCopy>, Every}},
+      {"study", {WithoutStatus<CommandStudy>, Every}},
   };
   return commands;
 }
@@ -67,9 +79,9 @@ void LoadDefaultBibleFont() {
 // program does around its windows; the command line never writes the
 // settings files, so the end frees without saving.
 struct TLibrarySession {
-  TLibrarySession() {
+  explicit TLibrarySession(std::optional<std::string_view> onlyModule) {
     UnicodePlatform = true;
-    LibraryStartup();
+    LibraryStartup(onlyModule);
     LoadDefaultBibleFont();
   }
   ~TLibrarySession() { LibraryRelease(); }
@@ -91,9 +103,12 @@ int RunCli(const std::vector<std::string>& args, std::string& out, std::string& 
     err = kUsage;
     return 2;
   }
+  const TCommandEntry& entry = command->second;
+  std::optional<std::string_view> onlyModule;
+  if (entry.Shelf == TShelfNeed::Named && args.size() > 1) onlyModule = args[1];
   try {
-    TLibrarySession session;
-    out = command->second(TArguments(args.begin() + 1, args.end()), err);
+    TLibrarySession session(onlyModule);
+    out = entry.Run(TArguments(args.begin() + 1, args.end()), err);
     return 0;
   } catch (const EUsage&) {
     out.clear();

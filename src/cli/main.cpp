@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "library/BibleText.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 namespace {
 
@@ -21,9 +28,33 @@ int WriteStandardOutput(const std::string& out) {
   return 0;
 }
 
+#ifndef _WIN32
+// A module file cut shorter by another program while this one reads its
+// mapped bytes ends the command as a failure that says so, not as a crash.
+void ModuleFileCutShort(int) {
+  constexpr char kText[] = "solvane-cli: a module file was cut short while it was read\n";
+  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+  (void)ignored;
+  _exit(1);
+}
+
+// A command reads one module once and ends: the module's pages are mapped
+// rather than copied.
+void MapModuleFiles() {
+  struct sigaction action {};
+  action.sa_handler = ModuleFileCutShort;
+  sigemptyset(&action.sa_mask);
+  if (sigaction(SIGBUS, &action, nullptr) == 0)
+    solvane::ModuleBytes = solvane::TModuleBytes::Mapped;
+}
+#else
+void MapModuleFiles() {}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  MapModuleFiles();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string out, err;
   int status = solvane::cli::RunCli(args, out, err);

@@ -23,6 +23,13 @@ constexpr int kLastNewTestamentBook = 66;
 // text, which the record keeps for as long as it lives.
 using TBookLines = std::vector<std::string_view>;
 
+// A verse line by its book and its index in the book's Lines.
+struct TLinePlace {
+  uint8_t Book = 0;
+  uint32_t Line = 0;
+  auto operator<=>(const TLinePlace&) const = default;
+};
+
 // Header texts have a fixed capacity; a longer value is cut.
 constexpr size_t kNameCapacity = 100;
 constexpr size_t kAbbreviationCapacity = 20;
@@ -35,6 +42,11 @@ struct RBible {
   std::string FileName;  // name in Bibles after UpFirst: the key of the settings files
   std::string DiskName;  // the same name as it stands on disk
   std::array<TBookLines, kBookCount + 1> Lines;  // indexed 1 to 86
+  // The verse lines a search passes over (library/BibleText.h,
+  // IsSearchedLine), in file order: told while the lines are filed, when
+  // their bytes have just been read, rather than by reading every line
+  // again at the first search.
+  std::vector<TLinePlace> UnsearchedLines;
   std::string Name;
   std::string Abbreviation;
   std::string Copyright;

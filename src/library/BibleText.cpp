@@ -4,6 +4,7 @@
 
 #include "library/Shelf.h"
 #include "library/TextHelpers.h"
+#include "library/WordAtATime.h"
 
 namespace solvane {
 
@@ -16,6 +17,7 @@ bool AnyLines(const RBible& bible, int firstBook, int lastBook) {
 
 void ClearLines(RBible& bible) {
   for (TBookLines& lines : bible.Lines) lines.clear();
+  bible.UnsearchedLines.clear();
 }
 
 }  // namespace
@@ -30,6 +32,22 @@ int VerseLineBook(std::string_view line) {
   return book >= 1 && book <= kBookCount ? book : 0;
 }
 
+// The three short fields before the text nearly always lie in a line's
+// first sixteen bytes, counted as two words: a loop over bytes to the third
+// tab would miss its end at a branch in every line.
+bool IsSearchedLine(std::string_view line) {
+  constexpr size_t kCounted = 2 * wordwise::kWordBytes;
+  if (line.size() >= kCounted &&
+      wordwise::CountByte(wordwise::Load(line.data()), '\t') +
+              wordwise::CountByte(wordwise::Load(line.data() + wordwise::kWordBytes), '\t') >=
+          3)
+    return true;
+  int tabs = 0;
+  for (char byte : line)
+    if (byte == '\t' && ++tabs == 3) return true;
+  return false;
+}
+
 void FileVerseLines(std::string_view text, RBible& bible) {
   ClearLines(bible);
   TTextLines lines(text);
@@ -38,7 +56,11 @@ void FileVerseLines(std::string_view text, RBible& bible) {
   while (lines.Next(line)) {
     int book = VerseLineBook(line);
     if (book == 0) continue;
-    bible.Lines[static_cast<size_t>(book)].push_back(line);
+    TBookLines& bookLines = bible.Lines[static_cast<size_t>(book)];
+    if (!IsSearchedLine(line))
+      bible.UnsearchedLines.push_back(
+          {static_cast<uint8_t>(book), static_cast<uint32_t>(bookLines.size())});
+    bookLines.push_back(line);
     if (line.size() > longest.size()) longest = line;
   }
   if (bible.FileType.empty()) {
@@ -52,11 +74,14 @@ void FileVerseLines(std::string_view text, RBible& bible) {
   bible.HasApocrypha = AnyLines(bible, kLastNewTestamentBook + 1, kBookCount);
 }
 
+TModuleBytes ModuleBytes = TModuleBytes::Read;
+
 void LoadBible() {
   RBible& bible = CurrentBibleRecord();
   if (bible.Loaded) return;
   TFileBytes bytes;
-  if (!ReadFileBytes(BiblePath(), bytes)) {
+  auto read = ModuleBytes == TModuleBytes::Mapped ? MapFileBytes : ReadFileBytes;
+  if (!read(BiblePath(), bytes)) {
     ClearLines(bible);
     return;
   }

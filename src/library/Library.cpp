@@ -6,13 +6,13 @@
 
 namespace solvane {
 
-void LibraryStartup() {
+void LibraryStartup(std::optional<std::string_view> onlyModule) {
   ResetNationalTitles();
   Shelf = std::make_unique<TShelfList>();
   CurrentBible = 0;
   DefaultBibleFont = TFont();
   PrivateFont = TFont();
-  ScanBibles();
+  ScanBibles(onlyModule);
   ReadUnitsIni();
 }
 

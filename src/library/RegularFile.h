@@ -25,6 +25,7 @@ class TRegularFile {
   bool Open(const std::string& path, uint64_t limit = kFileSizeLimit);
   bool IsOpen() const { return fd_ >= 0; }
   uint64_t Size() const { return size_; }  // as it was when opened
+  int Descriptor() const { return fd_; }
 
   // Fills `into` with up to `count` bytes, fewer only at the end of the
   // file. A read error, or a file that grew past the limit while it was

@@ -53,8 +53,9 @@ int CompareBibleNames(const RBible& a, const RBible& b) {
 
 bool ReadHeader() { return ReadModuleHeader(BiblePath(), CurrentBibleRecord()).has_value(); }
 
-void ScanBibles() {
+void ScanBibles(std::optional<std::string_view> onlyName) {
   for (const std::string& diskName : FindFiles(AppPath() + "Bibles/*.txt")) {
+    if (onlyName && UpFirst(diskName) != *onlyName && diskName != *onlyName) continue;
     auto bible = std::make_unique<RBible>();
     bible->FileName = UpFirst(diskName);
     bible->DiskName = diskName;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,11 @@ int CompareBibleNames(const RBible& a, const RBible& b);
 bool ReadHeader();
 
 // Lists Bibles, reads every header and sorts the shelf. Entries that cannot
-// be opened as files are dropped.
-void ScanBibles();
+// be opened as files are dropped. With `onlyName`, only the files that
+// FindBibleByFileOrDiskName(onlyName) could find come on the shelf (the
+// name is their FileName or their name on disk), in the same order among
+// themselves: a program that shows one module reads no other header.
+void ScanBibles(std::optional<std::string_view> onlyName = std::nullopt);
 
 // Makes each module current in turn, runs `visit`, and restores the module
 // that was current before, also when `visit` throws.

@@ -69,6 +69,16 @@ bool ReadFileBytes(const std::string& path, TFileBytes& bytes) {
   }
 }
 
+bool MapFileBytes(const std::string& path, TFileBytes& bytes) {
+  bytes = {};
+  TRegularFile file;
+  if (!file.Open(path)) return false;
+  size_t size = static_cast<size_t>(file.Size());
+  if (!bytes.Mapping.Map(file.Descriptor(), size)) return ReadFileBytes(path, bytes);
+  bytes.Size = size;
+  return true;
+}
+
 void TTextFile::Fill() {
   if (!file_.IsOpen()) {
     atEnd_ = true;

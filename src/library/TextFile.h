@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "library/FileMapping.h"
 #include "library/RegularFile.h"
 
 namespace solvane {
@@ -42,10 +43,15 @@ class TTextLines {
 // regular file or is larger than kFileSizeLimit.
 struct TFileBytes {
   std::unique_ptr<char[]> Data;
+  TFileMapping Mapping;  // holds the bytes instead of Data when the file was mapped
   size_t Size = 0;
-  std::string_view View() const { return {Data.get(), Size}; }
+  std::string_view View() const { return {Data ? Data.get() : Mapping.Bytes(), Size}; }
 };
 bool ReadFileBytes(const std::string& path, TFileBytes& bytes);
+
+// ReadFileBytes, with the bytes mapped (library/FileMapping.h) when the
+// system maps the file: its size as it was when opened.
+bool MapFileBytes(const std::string& path, TFileBytes& bytes);
 
 // A text file read line by line, in small chunks, so that reading the first
 // lines of a long file costs only those lines.

@@ -30,6 +30,18 @@ constexpr bool HasByte(uint64_t word, char c) {
 
 constexpr bool IsAscii(uint64_t word) { return (word & kHighBits) == 0; }
 
+// How many bytes of the word are c. Exact, unlike HasByte's test, whose
+// borrows may mark a byte after a match as well.
+constexpr int CountByte(uint64_t word, char c) {
+  constexpr uint64_t kLowBits = ~kHighBits;
+  uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  // A byte's high bit ends up set exactly when the byte of x is zero; as a
+  // one in each byte, a multiplication adds the bytes up into the top one
+  // (std::popcount is a library call on the baseline x86-64).
+  uint64_t matches = ~(((x & kLowBits) + kLowBits) | x | kLowBits) >> 7;
+  return static_cast<int>((matches * kOnes) >> 56);
+}
+
 // The position of the first whole word from `pos` that `mayStop` does not
 // rule out, or of the partial word at the end: the caller looks at the
 // bytes from there one by one.

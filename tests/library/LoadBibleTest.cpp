@@ -85,6 +85,39 @@ TEST(FileVerseLinesTest, FilesRawLinesByBookInFileOrder) {
   EXPECT_EQ(total, 6u);
 }
 
+// A search reads lines of four fields or more: the others are told, by book
+// and index, as the lines are filed, whether the tabs lie in the first
+// sixteen bytes or further on.
+TEST(FileVerseLinesTest, TellsTheLinesOfFewerThanFourFields) {
+  RBible bible = Filed(
+      "1\t1\t1\tgen\r\n"
+      "1\t1\t2\r\n"
+      "40\t1\t1\t\r\n"
+      "1\t1\r\n"
+      "40\t123456789012345\t1\ttext\r\n"
+      "40\t123456789012345\t1\r\n"
+      "2\t1\r\n"
+      "1\t1\t3\tx\tmore\ttabs\r\n");
+  EXPECT_EQ(bible.UnsearchedLines, (std::vector<TLinePlace>{{1, 1}, {1, 2}, {40, 2}, {2, 0}}));
+  EXPECT_EQ(bible.Lines[1].size(), 4u);
+  FileVerseLines("1\t1\t1\tgen\r\n", bible);  // filed anew: the old list goes
+  EXPECT_TRUE(bible.UnsearchedLines.empty());
+}
+
+TEST(IsSearchedLineTest, CountsTabsExactly) {
+  // Bytes after a tab that differ from it in one bit (\x08, \x0b) are no tabs.
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"1\t1\t1\ttext of the verse", true},
+      {"1\t1\t1\t", true},
+      {"1\t1\t1", false},
+      {"1\t\x08\x08\t\x0b\x0b\x08 long enough", false},
+      {"\t\t\t", true},
+      {"1\t1\x08\x08\x08\x08\x08\x08\x08\x08\x08\x08\x08\x08\x08\t1\tx", true},
+      {std::string(40, 'a') + "\t\t", false},
+      {std::string(40, 'a') + "\t\t\t", true}};
+  for (const auto& [line, searched] : cases) EXPECT_EQ(IsSearchedLine(line), searched) << line;
+}
+
 struct TColumnCase {
   std::string Name;
   std::string FileType;
@@ -204,6 +237,23 @@ TEST_F(LoadBibleTest, LoadsOnceAndKeepsLinesInTheRecordsText) {
   LoadBible();
   EXPECT_EQ(bible.Lines[1], TBookLines{"1\t1\t1\tIn the beginning"});
   EXPECT_TRUE(bible.Lines[2].empty());
+}
+
+// The command line maps module files; the lines filed are the same.
+TEST_F(LoadBibleTest, AMappedModuleFilesTheSameLines) {
+  home.WriteModule("kjv.txt", "#name\tKJV\r\n40\t1\t1\tThe book\r\n1\t1\t1\tgen\r\n1\t1\t2\tx");
+  LibraryStartup();
+  struct TRestore {
+    ~TRestore() { ModuleBytes = TModuleBytes::Read; }
+  } restore;
+  ModuleBytes = TModuleBytes::Mapped;
+  LoadBible();
+  const RBible& bible = CurrentBibleRecord();
+  ASSERT_TRUE(bible.Loaded);
+  EXPECT_EQ(bible.Text.Data, nullptr);
+  EXPECT_EQ(bible.Lines[40], TBookLines{"40\t1\t1\tThe book"});
+  EXPECT_EQ(bible.Lines[1], (TBookLines{"1\t1\t1\tgen", "1\t1\t2\tx"}));
+  EXPECT_TRUE(bible.HasOT && bible.HasNT);
 }
 
 TEST_F(LoadBibleTest, AFileThatCannotBeReadLeavesEmptyBooksAndTriesAgain) {

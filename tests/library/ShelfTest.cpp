@@ -172,6 +172,34 @@ TEST_F(ShelfTest, EveryLookupFindsTheFirstModuleOfAFileName) {
   EXPECT_EQ(CurrentBibleRecord().DiskName, "Kjv.txt");
 }
 
+// A program that shows one module puts only the files that name can find on
+// the shelf, in the order the whole shelf has them: the lookup finds the
+// same module either way.
+TEST_F(ShelfTest, AShelfOfOneNameFindsWhatTheWholeShelfFinds) {
+  home.WriteModule("kjv.txt", "#name\tC small\r\n");
+  home.WriteModule("Kjv.txt", "#name\tB capital\r\n");
+  home.WriteModule("a.txt", "#name\tA\r\n");
+  struct TCase {
+    std::string Name;
+    TNames Shelf;
+  };
+  const std::vector<TCase> cases{{"Kjv.txt", {"B capital", "C small"}},
+                                 {"kjv.txt", {"C small"}},
+                                 {"A.txt", {"A"}},
+                                 {"a.txt", {"A"}},
+                                 {"KJV.txt", {}},
+                                 {"", {}}};
+  for (const TCase& c : cases) {
+    LibraryStartup();
+    int whole = FindBibleByFileOrDiskName(c.Name);
+    std::string found = whole < 0 ? "" : Shelf->Get(whole).DiskName;
+    LibraryStartup(c.Name);
+    EXPECT_EQ(ShelfNames(), c.Shelf) << c.Name;
+    int only = FindBibleByFileOrDiskName(c.Name);
+    EXPECT_EQ(only < 0 ? "" : Shelf->Get(only).DiskName, found) << c.Name;
+  }
+}
+
 TEST_F(ShelfTest, SelectBibleOnAnEmptyShelfLeavesTheIndex) {
   LibraryStartup();
   ASSERT_EQ(Shelf->Count(), 0);

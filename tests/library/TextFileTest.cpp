@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/TextFile.h"
@@ -137,20 +139,46 @@ TEST(TextFileTest, ReadingTheFirstLinesReadsLittleOfALongFile) {
   EXPECT_LE(file.BytesRead(), 8192u);
 }
 
+// Read into memory and mapped, a file gives the same bytes and the same
+// refusals.
+const std::vector<std::pair<const char*, bool (*)(const std::string&, TFileBytes&)>> kReaders{
+    {"read", ReadFileBytes}, {"mapped", MapFileBytes}};
+
 TEST(FileBytesTest, ReadsEveryByteOfAFile) {
   test::TTempFolder folder;
-  for (const std::string& content : {""s, "a"s, "\0\r\n\x1a tail"s, std::string(100000, 'z')}) {
-    TFileBytes bytes;
-    ASSERT_TRUE(ReadFileBytes(folder.Write("bytes.bin", content), bytes));
-    EXPECT_EQ(bytes.View(), content);
+  for (const auto& [name, read] : kReaders) {
+    for (const std::string& content : {""s, "a"s, "\0\r\n\x1a tail"s, std::string(100000, 'z')}) {
+      TFileBytes bytes;
+      ASSERT_TRUE(read(folder.Write("bytes.bin", content), bytes)) << name;
+      EXPECT_EQ(bytes.View(), content) << name;
+    }
   }
 }
 
 TEST(FileBytesTest, FailsForAMissingFileAndAFolder) {
   test::TTempFolder folder;
-  TFileBytes bytes;
-  EXPECT_FALSE(ReadFileBytes(folder.Path() + "missing.txt", bytes));
-  EXPECT_FALSE(ReadFileBytes(folder.MakeFolder("x.txt"), bytes));
+  for (const auto& [name, read] : kReaders) {
+    TFileBytes bytes;
+    EXPECT_FALSE(read(folder.Path() + "missing.txt", bytes)) << name;
+    EXPECT_FALSE(read(folder.MakeFolder("x.txt"), bytes)) << name;
+    EXPECT_TRUE(bytes.View().empty()) << name;
+  }
+}
+
+// The mapped bytes are the system's pages, not a copy, and stay valid when
+// the record is moved and when the file is replaced by another, as a file
+// written atomically is.
+TEST(FileBytesTest, AMappedFileIsNotCopied) {
+  test::TTempFolder folder;
+  std::string path = folder.Write("module.txt", "1\t1\t1\tIn the beginning\r\n");
+  TFileBytes mapped;
+  ASSERT_TRUE(MapFileBytes(path, mapped));
+  EXPECT_EQ(mapped.Data, nullptr);
+  ASSERT_NE(mapped.Mapping.Bytes(), nullptr);
+  TFileBytes moved = std::move(mapped);
+  EXPECT_EQ(moved.View(), "1\t1\t1\tIn the beginning\r\n");
+  std::filesystem::rename(folder.Write("new.txt", "2\t1\t1\tchanged\r\n"), path);
+  EXPECT_EQ(moved.View(), "1\t1\t1\tIn the beginning\r\n");
 }
 
 }  // namespace

@@ -11,16 +11,6 @@ namespace solvane {
 
 namespace {
 
-// A line is searched when it has at least four fields. The three short
-// fields before the text are read byte by byte: a call to find each tab
-// would cost more.
-bool IsSearchedLine(std::string_view line) {
-  int tabs = 0;
-  for (char byte : line)
-    if (byte == '\t' && ++tabs == 3) return true;
-  return false;
-}
-
 // A book's lines are filed once per load and never changed one by one; a
 // new load points them into a new text. So where the first and last line
 // of each book point, and how many lines it has, tell whether the lines are
@@ -45,7 +35,7 @@ bool IndexFits(const TSearchIndex& index, const RBible& bible) {
   return true;
 }
 
-std::string_view LineOfVerse(const RBible& bible, const TVersePlace& place) {
+std::string_view LineOfVerse(const RBible& bible, const TLinePlace& place) {
   return bible.Lines[place.Book][place.Line];
 }
 
@@ -59,25 +49,49 @@ bool Follows(std::string_view before, std::string_view line) {
 }
 
 // Every sixty-fourth verse line tells well enough which bytes are rare.
+// Neighbouring bytes are counted in four tables: in one, a run of the same
+// byte (spaces, a letter's doubles) waits on each count's store before the
+// next.
 void CountBytes(const TSearchIndex& index, const RBible& bible, TByteCounts& counts) {
   constexpr size_t kSampleStep = 64;
-  for (size_t verse = 0; verse < index.Verses.size(); verse += kSampleStep)
-    for (char byte : LineOfVerse(bible, index.Verses[verse])) ++counts[static_cast<uint8_t>(byte)];
+  constexpr size_t kTables = 4;
+  std::array<std::array<uint32_t, 256>, kTables> tables{};
+  for (size_t verse = 0; verse < index.Verses.size(); verse += kSampleStep) {
+    // The sampled lines lie far apart: the next is asked for while this one
+    // is counted.
+    if (verse + kSampleStep < index.Verses.size())
+      __builtin_prefetch(LineOfVerse(bible, index.Verses[verse + kSampleStep]).data());
+    std::string_view line = LineOfVerse(bible, index.Verses[verse]);
+    for (size_t i = 0; i < line.size(); ++i) ++tables[i % kTables][static_cast<uint8_t>(line[i])];
+  }
+  for (const auto& table : tables)
+    for (size_t byte = 0; byte < counts.size(); ++byte) counts[byte] += table[byte];
 }
 
 std::shared_ptr<TSearchIndex> MakeIndex(const RBible& bible) {
   auto index = std::make_shared<TSearchIndex>();
+  // In the order the loop meets them; nearly always none.
+  std::vector<TLinePlace> unsearched = bible.UnsearchedLines;
+  std::sort(unsearched.begin(), unsearched.end());
+  auto skipped = unsearched.begin();
+  size_t lineCount = 0;
+  for (const TBookLines& lines : bible.Lines) lineCount += lines.size();
+  index->Verses.reserve(lineCount - unsearched.size());
   std::string_view before;
   for (size_t book = 0; book < bible.Lines.size(); ++book) {
     index->BookStart[book] = static_cast<uint32_t>(index->Verses.size());
     const TBookLines& lines = bible.Lines[book];
     index->Books[book] = ShapeOf(lines);
     for (size_t line = 0; line < lines.size(); ++line) {
-      if (!IsSearchedLine(lines[line])) continue;
+      const TLinePlace place{static_cast<uint8_t>(book), static_cast<uint32_t>(line)};
+      if (skipped != unsearched.end() && *skipped == place) {
+        ++skipped;
+        continue;
+      }
       if (before.data() == nullptr || !Follows(before, lines[line]))
         index->StretchStart.push_back(static_cast<uint32_t>(index->Verses.size()));
       before = lines[line];
-      index->Verses.push_back({static_cast<uint8_t>(book), static_cast<uint32_t>(line)});
+      index->Verses.push_back(place);
     }
   }
   index->BookStart[kBookCount + 1] = static_cast<uint32_t>(index->Verses.size());
@@ -98,10 +112,7 @@ const TSearchIndex& CurrentSearchIndex() {
 TCandidates::TCandidates(const TSearchIndex& index, const RBible& bible,
                          const std::vector<std::u16string>& words, TSearchKind kind,
                          bool caseSensitive, uint32_t endVerse)
-    : index_(index),
-      bible_(bible),
-      every_(kind == TSearchKind::EveryWord),
-      end_(endVerse) {
+    : index_(index), bible_(bible), every_(kind == TSearchKind::EveryWord), end_(endVerse) {
   for (const std::u16string& word : words) {
     TWord& sought = words_.emplace_back();
     sought.Empty = word.empty();

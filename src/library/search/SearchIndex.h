@@ -17,12 +17,6 @@
 
 namespace solvane {
 
-// A verse line with the four fields a search looks at.
-struct TVersePlace {
-  uint8_t Book = 0;
-  uint32_t Line = 0;  // index in the book's Lines
-};
-
 // What tells a book's lines from those of another load.
 struct TBookShape {
   size_t Lines = 0;
@@ -30,8 +24,8 @@ struct TBookShape {
 };
 
 struct TSearchIndex {
-  std::array<TBookShape, kBookCount + 1> Books;      // the lines the index was made of
-  std::vector<TVersePlace> Verses;                   // in book and line order
+  std::array<TBookShape, kBookCount + 1> Books;  // the lines the index was made of
+  std::vector<TLinePlace> Verses;  // the searched lines (IsSearchedLine), in book and line order
   std::array<uint32_t, kBookCount + 2> BookStart{};  // first verse of each book, 0 to 87
   // The first verse of each stretch of verses whose lines follow one
   // another in memory, then the number of verses.

@@ -116,7 +116,7 @@ class TSearchRun {
     }
   }
 
-  bool WriteIfMatching(const TVersePlace& place) {
+  bool WriteIfMatching(const TLinePlace& place) {
     std::string_view line = bible_.Lines[place.Book][place.Line];
     SplitTabs(line, fields_);
     if (!Matches(VerseTextField(fields_, bible_))) return false;
