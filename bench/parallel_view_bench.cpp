@@ -2,7 +2,7 @@
 // chapter to the view painted (the parallel page built, its cells read and
 // set into rows of tables, the first screen laid out and painted), against
 // the same chapter in one module on the Bible page, shown as the window
-// shows it. The first paint lays either out whole, as its scroll bar needs.
+// shows it. Each paints its first screen before the rest is laid out.
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 // chosen by a click in any column or by the keys, and copied with the rows
 // a selection spans.
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -63,11 +62,8 @@ void TParallelView::Mark(int row) {
 // The row's own table, from the top of its cells to the bottom of the
 // tallest: the cells of a row start level, and the wash shows them as one.
 QRectF TParallelView::MarkedRow() const {
-  std::vector<QTextTable*> rows = ParallelRowsOf(*page_->document());
-  if (marked_ < 0 || marked_ + 1 >= static_cast<int>(rows.size()) || markedOn_ != page_->document())
-    return {};
-  return page_->document()->documentLayout()->frameBoundingRect(
-      rows[static_cast<size_t>(marked_) + 1]);
+  if (marked_ < 0 || markedOn_ != page_->document()) return {};
+  return ParallelRowBox(*page_->document(), marked_ + 1);
 }
 
 void TParallelView::PaintMark(QPainter& painter) const {

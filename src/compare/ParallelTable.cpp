@@ -1,6 +1,8 @@
 #include "compare/ParallelTable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLocale>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -169,6 +171,22 @@ int ParallelRowAt(const QTextDocument& document, int position) {
   std::vector<QTextTable*> rows = ParallelRowsOf(document);
   auto found = std::ranges::find(rows, table);
   return table && found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
+}
+
+// Qt's frameBoundingRect lays out the whole document before it answers, so
+// the row is read from the empty paragraphs around its table, which Qt
+// lays out as wide as the page: the one before a table stands at the
+// table's top, the one after the last table ends at its foot.
+QRectF ParallelRowBox(const QTextDocument& document, int row) {
+  std::vector<QTextTable*> rows = ParallelRowsOf(document);
+  if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+  const QTextTable& table = *rows[static_cast<size_t>(row)];
+  QAbstractTextDocumentLayout& layout = *document.documentLayout();
+  QRectF before = layout.blockBoundingRect(document.findBlock(table.firstPosition() - 1));
+  QRectF after = layout.blockBoundingRect(document.findBlock(table.lastPosition() + 1));
+  bool last = row + 1 == static_cast<int>(rows.size());
+  return QRectF(QPointF(before.left(), before.top()),
+                QPointF(before.right(), last ? after.bottom() : after.top()));
 }
 
 }  // namespace solvane

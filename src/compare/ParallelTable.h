@@ -7,6 +7,7 @@
 // level however long one translation's text is.
 
 #include <QFont>
+#include <QRectF>
 #include <vector>
 
 #include "library/pages/ParallelPage.h"
@@ -29,5 +30,8 @@ std::vector<QTextTable*> ParallelRowsOf(const QTextDocument& document);
 // The row of such a document that holds `position` (0: the headings); -1
 // for none.
 int ParallelRowAt(const QTextDocument& document, int position);
+// Where row `row` of such a document lies, in the document's pixels, its
+// cells to their edges; the page is laid out only as far as the row.
+QRectF ParallelRowBox(const QTextDocument& document, int row);
 
 }  // namespace solvane

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolButton>
 #include <functional>
@@ -111,6 +112,12 @@ class ParallelViewTest : public TWindowTest {
     return text.selectedText();
   }
 
+  // A cell's first paragraph, found without a cursor: a cursor placed in a
+  // paragraph lays the page out as far as it.
+  QTextBlock CellBlock(int row, int column) {
+    return View().document()->findBlock(Cell(row, column).firstPosition());
+  }
+
   // Where the first line of a cell begins, in the document's pixels.
   QRectF CellTop(int row, int column) {
     QTextBlock block = Cell(row, column).firstCursorPosition().block();
@@ -132,15 +139,36 @@ class ParallelViewTest : public TWindowTest {
   // Whether the view shows row `row` washed: a pixel between the texts of
   // the last two columns, in the padding of their cells, differs from the
   // page's background. A row out of view shows nothing.
-  bool Washed(int row) {
+  bool Washed(int row) { return WashedAt(CellTop(row, 2).top() + 2); }
+  // The same at the height `y` of the document.
+  bool WashedAt(double y) {
     QImage shown = View().viewport()->grab().toImage();
-    QRectF top = CellTop(row, 2);
-    QPoint beside(qRound(top.left()) - 4 - View().horizontalScrollBar()->value(),
-                  qRound(top.top()) + 2 - View().verticalScrollBar()->value());
+    QPoint beside(qRound(CellTop(1, 2).left()) - 4 - View().horizontalScrollBar()->value(),
+                  qRound(y) - View().verticalScrollBar()->value());
     return shown.rect().contains(beside) &&
            shown.pixelColor(beside) != View().palette().color(QPalette::Base);
   }
 };
+
+bool LaidOut(const QTextBlock& block) { return block.layout()->lineCount() > 0; }
+
+// Psalm 119 of so many verses in the three modules that the chapter is
+// many screens long.
+void WriteLongChapter(TTempHome& home) {
+  const struct {
+    const char* File;
+    std::string Name;
+  } modules[] = {{"k.txt", "King"}, {"r.txt", "Reina"}, {"w.txt", "World"}};
+  for (const auto& module : modules) {
+    std::string text = "#name\t" + module.Name + "\r\n";
+    for (int verse = 1; verse <= 200; ++verse)
+      text +=
+          Line(19, 119, verse, module.Name + Repeated(" and the word was great in the land", 3));
+    home.WriteModule(module.File, text);
+  }
+  home.WriteUnitsIni(kMarked);
+  home.Write("tools.ini", "[Application]\r\nFileName=K.txt\r\nParallelView=1\r\n");
+}
 
 TEST_F(ParallelViewTest, TheChapterStandsInAColumnForEachModuleUnderItsName) {
   StartShown();
@@ -203,6 +231,59 @@ TEST_F(ParallelViewTest, ARightToLeftModuleReadsRightToLeftInItsColumn) {
   QTextLine line = reina.layout()->lineAt(0);
   QTextLine left = king.layout()->lineAt(0);
   EXPECT_GT(line.naturalTextRect().left(), left.naturalTextRect().left() + 20);
+}
+
+// The wash reaches from the top of a row, its cells' padding too, to the
+// foot of its tallest cell, where the next row begins, at every zoom.
+TEST_F(ParallelViewTest, TheMarkedRowIsWashedToTheFootOfItsTallestCell) {
+  StartShown();
+  OpenOnCompare(43, 3, 2);
+  const double padding = Rows()[2]->format().cellPadding();
+  EXPECT_TRUE(WashedAt(CellTop(2, 2).top() - padding + 1));
+  QRectF longVerse = View().document()->documentLayout()->blockBoundingRect(
+      Cell(2, 0).lastCursorPosition().block());
+  View().verticalScrollBar()->setValue(qRound(longVerse.bottom()) -
+                                       View().viewport()->height() / 2);
+  EXPECT_TRUE(WashedAt(longVerse.bottom() - 2)) << "beside World's short verse";
+  EXPECT_FALSE(WashedAt(CellTop(3, 2).top() - padding + 1));
+  // Qt's box of a table starts at its first cell's text, inside the
+  // padding, which it keeps in 64ths of a pixel.
+  for (bool zoomed : {false, true}) {
+    if (zoomed) Control<QAction>("ZoomInCmd").trigger();
+    QTextDocument& document = *View().document();
+    std::vector<QTextTable*> rows = Rows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      SCOPED_TRACE(std::to_string(row) + (zoomed ? " zoomed" : ""));
+      double inside = rows[row]->format().cellPadding();
+      QRectF table = document.documentLayout()->frameBoundingRect(rows[row]);
+      QRectF box = ParallelRowBox(document, static_cast<int>(row));
+      EXPECT_NEAR(box.left(), table.left() - inside, 1.0 / 32);
+      EXPECT_NEAR(box.top(), table.top() - inside, 1.0 / 32);
+      EXPECT_NEAR(box.width(), table.width(), 1.0 / 32);
+      EXPECT_NEAR(box.height(), table.height(), 1.0 / 32);
+    }
+  }
+}
+
+// The view paints its first screen with the chapter laid out no further
+// than it shows; the rest follows while the window waits. A verse far down
+// is laid out as far as its row, to be shown washed.
+TEST_F(ParallelViewTest, TheFirstScreenIsPaintedBeforeTheRestOfTheChapterIsLaidOut) {
+  for (int verse : {1, 100}) {
+    SCOPED_TRACE(verse);
+    WriteLongChapter(home);
+    TWindowTest::StartShown();
+    OpenOnCompare(19, 119, verse);
+    QTextDocument& document = *View().document();
+    ASSERT_EQ(Rows().size(), 201u);
+    EXPECT_TRUE(Washed(verse));
+    EXPECT_TRUE(LaidOut(CellBlock(verse, 2)));
+    EXPECT_FALSE(LaidOut(CellBlock(200, 0)));
+    EXPECT_FALSE(LaidOut(document.lastBlock()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LaidOut(document.lastBlock()); }, 5000));
+    DestroyWindows();
+    LibraryRelease();
+  }
 }
 
 // Every way of reaching another place; the view shows where each leads
