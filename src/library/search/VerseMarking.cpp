@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "library/pages/RtfControl.h"
@@ -38,20 +37,21 @@ size_t TokenLength(std::u16string_view text, size_t at) {
   }
 }
 
-// Eight units at once, as most verses hold no token at all; the compiler
-// turns the operations into the machine's vector instructions.
+// Eight units at once, as most verses hold no token at all: a loop of a
+// fixed count with no branch, which the compiler turns into the machine's
+// vector instructions (clang 14 cannot build vector types written out).
 constexpr size_t kBlockUnits = 8;
-using TUnits = uint16_t __attribute__((vector_size(kBlockUnits * sizeof(char16_t))));
 
 // Whether a unit of the eight may start a token. Clearing bit 5 turns
 // [ \ ] and { | } alike into 5B to 5D; the | that comes along is no token.
 bool BlockMayHoldToken(const char16_t* at) {
-  TUnits units;
-  std::memcpy(&units, at, sizeof units);
-  auto hits = ((units & 0xFFDF) - 0x5B < 3) | (units == u'<');
-  uint64_t halves[2];
-  std::memcpy(halves, &hits, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
+  unsigned hits = 0;
+  for (size_t i = 0; i < kBlockUnits; ++i) {
+    unsigned unit = at[i];
+    hits |= static_cast<unsigned>(static_cast<uint16_t>((unit & 0xFFDF) - 0x5B) < 3) |
+            static_cast<unsigned>(unit == u'<');
+  }
+  return hits != 0;
 }
 
 bool MayStartToken(char16_t unit) {
