@@ -1,7 +1,8 @@
 // Preloaded (LD_PRELOAD) into a program whose start-up is timed as a whole
 // process: once the first text page of its window is painted and put on the
-// screen, it writes the monotonic clock and the peak resident memory to the
-// file named by FIRST_PAINT_REPORT and ends the process at once. Both
+// screen, it writes the monotonic clock, the peak resident memory and the
+// size of the window to the file named by FIRST_PAINT_REPORT and ends the
+// process at once. Both
 // programs compared are measured by the same code this way, and the real
 // program carries nothing of it.
 
@@ -37,10 +38,10 @@ long long MonotonicNanoseconds() {
 
 // A process ended this way writes nothing of its own: no settings, no
 // destructors run, so that each run starts from the same home.
-[[noreturn]] void ReportAndEnd() {
-  char line[64];
-  int length =
-      std::snprintf(line, sizeof line, "%lld %ld\n", MonotonicNanoseconds(), PeakResidentKb());
+[[noreturn]] void ReportAndEnd(QSize window) {
+  char line[96];
+  int length = std::snprintf(line, sizeof line, "%lld %ld %d %d\n", MonotonicNanoseconds(),
+                             PeakResidentKb(), window.width(), window.height());
   int file = open(std::getenv("FIRST_PAINT_REPORT"), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   bool written = file >= 0 && write(file, line, static_cast<size_t>(length)) == length;
   _exit(written ? 0 : 3);
@@ -54,7 +55,8 @@ class TFirstPaintFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_ && ShowsText(watched)) {
       seen_ = true;
-      QTimer::singleShot(0, [] { ReportAndEnd(); });
+      QSize window = static_cast<QWidget*>(watched)->window()->size();
+      QTimer::singleShot(0, [window] { ReportAndEnd(window); });
     }
     return false;
   }

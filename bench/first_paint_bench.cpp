@@ -1,6 +1,6 @@
 // Start-up of the desktop program as a whole process, from exec to its
-// first painted chapter, against a bare Qt Widgets window showing the same
-// chapter as plain text (bare_window): the time and the peak resident
+// first painted chapter, against a bare Qt Widgets window of the same size
+// showing the same chapter as plain text (bare_window): the time and the peak resident
 // memory (VmHWM) at the first paint. The two programs are started the same
 // way, in turn within each round (which goes first alternates), with the
 // same probe preloaded into both (FirstPaintProbe.cpp); the figures are the
@@ -43,6 +43,8 @@ constexpr int kRounds = 30;
 struct TFirstPaint {
   double Milliseconds = 0;
   double PeakKb = 0;
+  std::string Width;  // of the window painted
+  std::string Height;
 };
 
 long long MonotonicNanoseconds() {
@@ -132,15 +134,21 @@ TFirstPaint RunToFirstPaint(std::vector<std::string> command) {
   waitpid(child, &status, 0);
   long long painted = 0;
   long peakKb = 0;
+  std::string width, height;
   std::ifstream report(Stage().Report());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(report >> painted >> peakKb))
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      !(report >> painted >> peakKb >> width >> height))
     throw std::runtime_error(command[0] + " ended before its first paint:\n" +
                              test::ReadWholeFile(Stage().Output()));
-  return {static_cast<double>(painted - start) / 1e6, static_cast<double>(peakKb)};
+  return {static_cast<double>(painted - start) / 1e6, static_cast<double>(peakKb), width, height};
 }
 
-TFirstPaint BareWindow() { return RunToFirstPaint({SOLVANE_BARE_WINDOW, Stage().Page()}); }
 TFirstPaint Solvane() { return RunToFirstPaint({SOLVANE_DESKTOP_PROGRAM}); }
+
+// At the size the desktop program's window took.
+TFirstPaint BareWindow(const TFirstPaint& solvane) {
+  return RunToFirstPaint({SOLVANE_BARE_WINDOW, Stage().Page(), solvane.Width, solvane.Height});
+}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -150,18 +158,18 @@ double Median(std::vector<double> values) {
 void MeasureInTurn(benchmark::State& state) {
   Stage();
   // The first runs fill the caches and make the study store of the home.
-  BareWindow();
-  Solvane();
+  TFirstPaint size = Solvane();
+  BareWindow(size);
   std::vector<double> bareMs, ourMs, timeRatios, bareKb, ourKb, memoryRatios;
   bool bareFirst = true;
   for (auto _ : state) {
     TFirstPaint bare, ours;
     if (bareFirst) {
-      bare = BareWindow();
+      bare = BareWindow(size);
       ours = Solvane();
     } else {
       ours = Solvane();
-      bare = BareWindow();
+      bare = BareWindow(size);
     }
     bareFirst = !bareFirst;
     bareMs.push_back(bare.Milliseconds);
