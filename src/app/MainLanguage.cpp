@@ -26,8 +26,8 @@
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/NavigationHistory.h"
-#include "view/ReadableWidth.h"
 #include "view/SuperRichEdit.h"
+#include "view/ReadableWidth.h"
 #include "view/Zoom.h"
 
 namespace solvane {
@@ -180,22 +180,12 @@ void TMainForm::ApplyAccessibleNames() {
                  "More tool bar buttons", "Другие кнопки панели");
 }
 
-namespace {
-
-// A dialog not made yet takes the language when it is made.
-template <typename TWindow>
-void RetextIfMade(const TOnFirstUse<TWindow>& window) {
-  if (TWindow* made = window.IfMade()) made->ApplyLanguage();
-}
-
-}  // namespace
-
 void TMainForm::ApplyLanguageToAll() {
   ApplyLanguage();
-  RetextIfMade(Windows.FormBibleOptions);
-  RetextIfMade(Windows.SearchForm);
-  RetextIfMade(Windows.CompareForm);
-  RetextIfMade(Windows.AboutBox);
+  Windows.FormBibleOptions->ApplyLanguage();
+  Windows.SearchForm->ApplyLanguage();
+  Windows.CompareForm->ApplyLanguage();
+  Windows.AboutBox->ApplyLanguage();
 }
 
 void TMainForm::miEnglishClick() {

@@ -10,20 +10,15 @@ namespace solvane {
 
 TWindows Windows;
 
-// The dialogs are the main window's children and go with it.
-template <typename TWindow>
-TWindow& TOnFirstUse<TWindow>::Get() {
-  if (!window_) window_ = new TWindow(Windows.MainForm);
-  return *window_;
+// The main window is created first and so is the application's main
+// window; the dialogs are its children and go with it.
+void CreateWindows() {
+  Windows.MainForm = new TMainForm;
+  Windows.SearchForm = new TSearchForm(Windows.MainForm);
+  Windows.FormBibleOptions = new TFormBibleOptions(Windows.MainForm);
+  Windows.AboutBox = new TAboutBox(Windows.MainForm);
+  Windows.CompareForm = new TCompareForm(Windows.MainForm);
 }
-
-template class TOnFirstUse<TSearchForm>;
-template class TOnFirstUse<TFormBibleOptions>;
-template class TOnFirstUse<TAboutBox>;
-template class TOnFirstUse<TCompareForm>;
-
-// The main window is created first and so is the application's main window.
-void CreateWindows() { Windows.MainForm = new TMainForm; }
 
 void DestroyWindows() {
   delete Windows.MainForm;

@@ -13,13 +13,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <functional>
 
 #include "WindowTest.h"
-#include "app/AboutBox.h"
-#include "compare/CompareForm.h"
-#include "options/BibleOptionsForm.h"
-#include "search/SearchForm.h"
 #include "library/Shelf.h"
 #include "view/SuperRichEdit.h"
 
@@ -59,42 +54,6 @@ TEST_F(TStartupTest, WithModulesEverythingIsOnAndTheRememberedModuleIsCurrent) {
   EXPECT_TRUE(Control<QAction>("miSpecial").isVisible());
   EXPECT_TRUE(Control<TSuperRichEdit>("RichEditBible").Text().startsWith(" 1 In the beginning"));
   EXPECT_EQ(Windows.MainForm->windowTitle(), "Genesis 1 - World English - The Solvane Zedaz Idazo");
-}
-
-// The window starts without its dialogs; each is made by its first use, as
-// the main window's child in the language of the moment, and kept.
-TEST_F(TStartupTest, EachDialogIsMadeByItsFirstUseAndKeptForTheRun) {
-  AddModule("kjv.txt", "King James");
-  TMainForm& form = Start();
-  form.miRussianClick();
-  const struct {
-    const char* Action;
-    const char* Name;
-    std::function<QDialog*()> Made;
-    const char* Title;
-  } dialogs[] = {
-      {"SearchCmd", "SearchForm", [] { return Windows.SearchForm.IfMade(); }, " Поиск по Библии"},
-      {"miBibleOptions", "FormBibleOptions", [] { return Windows.FormBibleOptions.IfMade(); },
-       " Настройки"},
-      {"miCompare", "CompareForm", [] { return Windows.CompareForm.IfMade(); }, " Сравнение"},
-      {"miHelpAbout", "AboutBox", [] { return Windows.AboutBox.IfMade(); }, " О программе"},
-  };
-  for (const auto& dialog : dialogs) {
-    SCOPED_TRACE(dialog.Name);
-    EXPECT_EQ(dialog.Made(), nullptr);
-    EXPECT_EQ(form.findChild<QDialog*>(dialog.Name), nullptr);
-    this->dialogs->ModalResults = {QDialog::Rejected, QDialog::Rejected};
-    Control<QAction>(dialog.Action).trigger();
-    QDialog* made = dialog.Made();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->parent(), &form);
-    EXPECT_EQ(made->windowTitle(), dialog.Title);
-    Control<QAction>(dialog.Action).trigger();
-    EXPECT_EQ(dialog.Made(), made);
-  }
-  EXPECT_EQ(this->dialogs->ModalForms,
-            (QStringList{"SearchForm", "SearchForm", "FormBibleOptions", "FormBibleOptions",
-                         "CompareForm", "CompareForm", "AboutBox", "AboutBox"}));
 }
 
 TEST_F(TStartupTest, TheViewPagesAreReadOnlyAndOnlyTheSearchPageFollowsLinks) {
