@@ -7,7 +7,8 @@
 // medians over the rounds of each round's ratio. Run it on a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/first_paint_bench
 // The home is a synthetic one of one module unless FIRST_PAINT_HOME names a
-// home with Bibles (build/src/import/solvane-import --out HOME/Bibles engKJV2006eb).
+// home with Bibles (build/src/import/solvane-import --out HOME/Bibles engKJV2006eb);
+// FIRST_PAINT_PROGRAM names another build of solvane to measure.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -143,7 +144,12 @@ TFirstPaint RunToFirstPaint(std::vector<std::string> command) {
   return {static_cast<double>(painted - start) / 1e6, static_cast<double>(peakKb), width, height};
 }
 
-TFirstPaint Solvane() { return RunToFirstPaint({SOLVANE_DESKTOP_PROGRAM}); }
+// FIRST_PAINT_PROGRAM names another build of the desktop program, one from
+// before a change for instance.
+TFirstPaint Solvane() {
+  const char* named = std::getenv("FIRST_PAINT_PROGRAM");
+  return RunToFirstPaint({named ? named : SOLVANE_DESKTOP_PROGRAM});
+}
 
 // At the size the desktop program's window took.
 TFirstPaint BareWindow(const TFirstPaint& solvane) {
