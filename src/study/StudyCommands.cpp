@@ -71,7 +71,6 @@ TStudyCommands::TStudyCommands(QMainWindow& window, TSuperRichEdit& page, TPageC
     }
   };
   NoteEditor = new TVerseNoteEditor(window_, [this](auto&... note) { KeepNote(note...); });
-  bookmarkDialog_ = new TBookmarkDialog(&window_);
   CreateActions(window_);
   CreatePopupItems(popup_);
   connect(&page_, &TSuperRichEdit::BiblePageShown, this, Guarded([this] { ShowChapter(); }));
@@ -217,12 +216,19 @@ bool TStudyCommands::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// Made on the first bookmark: most runs add none, and the window's start
+// does not wait for it.
+TBookmarkDialog& TStudyCommands::BookmarkDialog() {
+  if (!bookmarkDialog_) bookmarkDialog_ = new TBookmarkDialog(&window_);
+  return *bookmarkDialog_;
+}
+
 void TStudyCommands::Bookmark(const std::optional<TVerseRange>& verses) {
   if (!store_ || !verses) return;
-  bookmarkDialog_->Propose(PlaceOf(verses->First));
-  if (Dialogs().RunModal(*bookmarkDialog_) != QDialog::Accepted) return;
-  store_->AddBookmark(verses->First, bookmarkDialog_->Label().toStdString(),
-                      bookmarkDialog_->Folder().toStdString());
+  TBookmarkDialog& dialog = BookmarkDialog();
+  dialog.Propose(PlaceOf(verses->First));
+  if (Dialogs().RunModal(dialog) != QDialog::Accepted) return;
+  store_->AddBookmark(verses->First, dialog.Label().toStdString(), dialog.Folder().toStdString());
   ShowChapter();
 }
 
@@ -280,7 +286,7 @@ void TStudyCommands::ApplyLanguage() {
   }
   BookmarkCmd->setText(Pick("Bookmark...", "Закладка..."));
   NoteCmd->setText(Pick("Note", "Заметка"));
-  bookmarkDialog_->ApplyLanguage();
+  if (bookmarkDialog_) bookmarkDialog_->ApplyLanguage();
   NoteEditor->ApplyLanguage();
 }
 

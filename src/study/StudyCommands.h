@@ -78,6 +78,7 @@ class TStudyCommands : public QObject {
   std::optional<TVerseRange> MarkedVerses() const;
   std::optional<TVerseRange> VersesAt(int position) const;
   void PopUpAtMarked();
+  TBookmarkDialog& BookmarkDialog();
   void Bookmark(const std::optional<TVerseRange>& verses);
   void Highlight(const std::optional<TVerseRange>& verses, THighlightColour colour);
   void Note(const std::optional<TVerseRange>& verses);
@@ -90,7 +91,7 @@ class TStudyCommands : public QObject {
   TPageCursor& cursor_;
   QMenu& popup_;
   std::unique_ptr<TStudyStore> store_;
-  TBookmarkDialog* bookmarkDialog_;
+  TBookmarkDialog* bookmarkDialog_ = nullptr;
   QMenu* highlightMenu_ = nullptr;  // of the Bible menu
   QAction* miBookmark = nullptr;
   QAction* miNote = nullptr;

@@ -105,7 +105,6 @@ QWidget* TStudyPage::NewFilterRows() {
   auto* grid = new QGridLayout(rows);
   grid->setContentsMargins(0, 0, 0, 0);
   EditStudyFind = Named(new QLineEdit(rows), "EditStudyFind");
-  EditStudyFind->setClearButtonEnabled(true);
   ComboBoxStudyFolder = Named(new QComboBox(rows), "ComboBoxStudyFolder");
   ComboBoxStudyFolder->addItem(QString());  // every folder
   ComboBoxStudyColour = Named(new QComboBox(rows), "ComboBoxStudyColour");
@@ -308,8 +307,12 @@ bool TStudyPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The other pages change what the store keeps while this one is hidden.
+// The find box's clear button is given at the first show: Qt looks its
+// icon up in the desktop's icon theme, which would hold up the window's
+// first paint by milliseconds on a page that starts hidden.
 void TStudyPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  EditStudyFind->setClearButtonEnabled(true);
   if (!event->spontaneous()) RunHandler([this] { Refresh(); });
 }
 

@@ -61,6 +61,31 @@ TEST_F(TStudyCommandsTest, ThePopUpMenusEntriesActOnTheVerseClicked) {
   EXPECT_EQ(Study().NoteEditor->Verse(), (TVerseKey{1, 1, 2}));
 }
 
+// The bookmark dialog is made by the first bookmark, in the language of the
+// moment, and the same dialog serves the next, following later switches.
+TEST_F(TStudyCommandsTest, TheBookmarkDialogIsMadeByTheFirstBookmarkAndKept) {
+  TMainForm& form = Open();
+  EXPECT_EQ(form.findChild<QDialog*>("FormBookmark"), nullptr);
+  form.miRussianClick();
+  QString title;
+  QDialog* first = nullptr;
+  dialogs->OnModal = [&](QDialog& dialog) {
+    title = dialog.windowTitle();
+    first = &dialog;
+  };
+  Choose(PopUpOn(5), "pmBookmark");
+  ASSERT_EQ(form.findChild<QDialog*>("FormBookmark"), first);
+  EXPECT_EQ(first->parent(), &form);
+  EXPECT_EQ(title, "Закладка");
+  form.miEnglishClick();
+  EXPECT_EQ(first->windowTitle(), "Bookmark");
+  AnswerBookmark("Evening", "Creation");
+  Choose(PopUpOn(4), "pmBookmark");
+  EXPECT_EQ(form.findChildren<QDialog*>("FormBookmark").size(), 1);
+  EXPECT_TRUE(Kept(4).Bookmarked);
+  EXPECT_EQ(dialogs->ModalForms, (QStringList{"FormBookmark", "FormBookmark"}));
+}
+
 TEST_F(TStudyCommandsTest, ThePopUpOfAnotherPageOffersNoStudyEntries) {
   Open();
   PopUpOn(3).hide();

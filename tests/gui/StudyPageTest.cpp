@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 
@@ -166,6 +167,22 @@ TEST_F(TStudyPageTest, TheFilterNarrowsByTextFolderAndColourAndAllTogether) {
     Choose("ComboBoxStudyColour", c.Colour);
     EXPECT_EQ(References(), c.References);
   }
+}
+
+// The clear button comes with the page's first show, not with the window.
+TEST_F(TStudyPageTest, TheFindBoxClearsWithItsButtonOnceThePageShows) {
+  Open();
+  auto& find = Control<QLineEdit>("EditStudyFind");
+  EXPECT_FALSE(find.isClearButtonEnabled());
+  ClickTab(kStudyPage);
+  ASSERT_TRUE(find.isClearButtonEnabled());
+  Type("waters");
+  EXPECT_EQ(References(), std::vector<std::string>{"Genesis 1:6"});
+  auto* clear = find.findChild<QToolButton*>();
+  ASSERT_NE(clear, nullptr);
+  QTest::mouseClick(clear, Qt::LeftButton);
+  EXPECT_EQ(find.text(), "");
+  EXPECT_EQ(References().size(), 4u);
 }
 
 TEST_F(TStudyPageTest, AClickOrEnterOpensTheVerseOnTheBiblePage) {
