@@ -1,7 +1,6 @@
 #include "compare/ParallelView.h"
 
 #include <QHBoxLayout>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,19 +100,9 @@ void TParallelView::ChapterShown() { built_.reset(); }
 void TParallelView::Show() {
   if (!wholeChapter_ || Shelf->Count() == 0 || ActiveVerse.Book == 0) return;
   TBuilt wanted = Wanted();
-  bool fresh = built_ != wanted;
-  if (fresh) Build(wanted);
+  if (built_ != wanted) Build(wanted);
   Follow();
-  if (fresh) ScrollMarkedNearTop();
   hint_->Update();
-}
-
-// A chapter shown afresh puts its verse a fifth down the view, as a jump
-// does on the Bible page; the caret alone would leave it at the foot.
-void TParallelView::ScrollMarkedNearTop() {
-  QRectF row = MarkedRow();
-  if (row.isEmpty()) return;
-  page_->verticalScrollBar()->setValue(qRound(row.top()) - page_->viewport()->height() / 5);
 }
 
 // The table is built for the page's colours and zoom, and again at each

@@ -82,7 +82,6 @@ class TParallelView : public QObject {
   void Mark(int row);
   // Where the marked row lies in the document; empty for none.
   QRectF MarkedRow() const;
-  void ScrollMarkedNearTop();
   void PaintMark(QPainter& painter) const;
   void KeyDown(int& key, Qt::KeyboardModifiers shift);
   void MouseUp(Qt::MouseButton button, QPoint point);

@@ -286,16 +286,6 @@ TEST_F(ParallelViewTest, TheFirstScreenIsPaintedBeforeTheRestOfTheChapterIsLaidO
   }
 }
 
-// As a jump on the Bible page does, not at the foot of the view where the
-// caret alone would leave it.
-TEST_F(ParallelViewTest, AVerseFarDownIsShownAFifthDownTheView) {
-  WriteLongChapter(home);
-  TWindowTest::StartShown();
-  OpenOnCompare(19, 119, 100);
-  QRectF row = ParallelRowBox(*View().document(), 100);
-  EXPECT_NEAR(row.top() - View().verticalScrollBar()->value(), View().viewport()->height() / 5, 2);
-}
-
 // Every way of reaching another place; the view shows where each leads
 // when the Compare tab is shown again, and marks the verse.
 TEST_F(ParallelViewTest, TheViewKeepsInStepWithEveryKindOfMove) {
