@@ -24,6 +24,7 @@
 #include "platform/SystemFacts.h"
 #include "richtext/PageCapacity.h"
 #include "study/StudyCommands.h"
+#include "study/StudyPage.h"
 #include "view/GotoBox.h"
 #include "view/LeftPanel.h"
 #include "view/PageCursor.h"
@@ -56,7 +57,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   HookEditCommands();
 }
 
-TMainForm::~TMainForm() = default;
+// The pages are hidden as the widgets are torn down after this body, when
+// the window is no TMainForm any more: what the Study page tells then (its
+// undo emptied) must reach no handler of the window.
+TMainForm::~TMainForm() { StudyPage->disconnect(this); }
 
 void TMainForm::FormCreate() {
   CreateRichEdits();

@@ -71,9 +71,10 @@ void AddUnreadableRuns(QTextDocument* document, int first, int end, const QColor
 
 }  // namespace
 
-TStudyMarks::TStudyMarks(TSuperRichEdit& page) : QObject(&page), page_(page), gaps_(page) {
+TStudyMarks::TStudyMarks(TSuperRichEdit& page)
+    : QObject(&page), page_(page), viewport_(page.viewport()), gaps_(page) {
   page_.installEventFilter(this);
-  page_.viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   page_.OnPaintOver = [this](QPainter& painter) { PaintMarkers(painter); };
   connect(page_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { DrawWashes(); });
   connect(&page_, &TSuperRichEdit::ShownAgain, this, [this] { DrawWashes(); });
@@ -267,8 +268,8 @@ bool TStudyMarks::eventFilter(QObject* watched, QEvent* event) {
   // After the page has shown its own colours in the new palette.
   if (watched == &page_ && event->type() == QEvent::PaletteChange)
     QTimer::singleShot(0, this, [this] { DrawWashes(); });
-  if (watched == page_.viewport() && event->type() == QEvent::Resize) DrawWashes();
-  if (watched == page_.viewport() && event->type() == QEvent::ToolTip) return ShowTip(event);
+  if (watched == viewport_ && event->type() == QEvent::Resize) DrawWashes();
+  if (watched == viewport_ && event->type() == QEvent::ToolTip) return ShowTip(event);
   return QObject::eventFilter(watched, event);
 }
 

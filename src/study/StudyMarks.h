@@ -62,6 +62,9 @@ class TStudyMarks : public QObject {
   int StartOf(int verse) const;
 
   TSuperRichEdit& page_;
+  // Kept from the start: the filter still hears the page while it is torn
+  // down, when it can no longer be asked for its viewport.
+  QWidget* viewport_;
   std::vector<TVerseStudy> verses_;
   TMarkerGaps gaps_;
 };
