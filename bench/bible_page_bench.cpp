@@ -74,26 +74,8 @@ void VerseStartsOfPsalm119(benchmark::State& state) {
 }
 BENCHMARK(VerseStartsOfPsalm119)->Unit(benchmark::kMicrosecond);
 
-// Two more modules marked for comparison, each with the whole text of the
-// first: every column of the parallel page holds the 176 verses.
-void MarkTwoCopies() {
-  static const bool marked = [] {
-    const RBible& first = bench::ModuleWithLongestChapter();
-    for (const char* name : {"Second.txt", "Third.txt"}) {
-      auto copy = std::make_unique<RBible>();
-      copy->FileName = copy->DiskName = copy->Name = name;
-      copy->Lines = first.Lines;  // they point into the first module's text, kept for the run
-      copy->TextColumn = first.TextColumn;
-      copy->Loaded = copy->Compare = true;
-      Shelf->Add(std::move(copy));
-    }
-    return true;
-  }();
-  (void)marked;
-}
-
 void BuildParallelPsalm119(benchmark::State& state) {
-  MarkTwoCopies();
+  bench::MarkTwoCopiesOfLongestChapter();
   size_t size = 0;
   for (auto _ : state) {
     TParallelPage page = BuildParallelPage(kPsalms, kLongestChapter);
