@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +13,6 @@
 
 #include "LongestChapter.h"
 #include "RatioReport.h"
-#include "library/Shelf.h"
 #include "library/TextHelpers.h"
 #include "library/pages/BiblePage.h"
 #include "library/pages/ParallelPage.h"
