@@ -48,12 +48,13 @@ bool Follows(std::string_view before, std::string_view line) {
   return line.data() >= end && static_cast<size_t>(line.data() - end) <= kMostBytesBetween;
 }
 
-// Every sixty-fourth verse line tells well enough which bytes are rare.
+// Every hundred and twenty-eighth verse line tells well enough which bytes
+// are rare, and a first search pays little for it.
 // Neighbouring bytes are counted in four tables: in one, a run of the same
 // byte (spaces, a letter's doubles) waits on each count's store before the
 // next.
 void CountBytes(const TSearchIndex& index, const RBible& bible, TByteCounts& counts) {
-  constexpr size_t kSampleStep = 64;
+  constexpr size_t kSampleStep = 128;
   constexpr size_t kTables = 4;
   std::array<std::array<uint32_t, 256>, kTables> tables{};
   for (size_t verse = 0; verse < index.Verses.size(); verse += kSampleStep) {
