@@ -19,22 +19,10 @@ namespace solvane {
 
 namespace {
 
-// A word processor's page of A4 or Letter between margins of an inch, in
-// twips, shared equally by the columns.
-constexpr int kCopyWidth = 9360;
-
 struct RCopiedVerse {
   int Verse;
   std::vector<std::string> Cells;  // one per column
 };
-
-void WriteRowStart(TMemoryStream& stream, size_t columns) {
-  StreamWrite(stream, "\\trowd\\trgaph108");
-  int width = kCopyWidth / static_cast<int>(columns);
-  for (size_t column = 1; column <= columns; ++column)
-    StreamWrite(stream, "\\cellx" + std::to_string(width * static_cast<int>(column)));
-  StreamWriteLn(stream, "");
-}
 
 // A cell's paragraph, in the column's direction, with its text in a group
 // of the column's font, so that nothing the text sets reaches the next.
@@ -74,7 +62,7 @@ void WriteVerseLines(std::string& cell, int book, int chapter, int verse) {
 }
 
 void WriteHeadings(TMemoryStream& stream, const std::vector<TParallelColumn>& columns) {
-  WriteRowStart(stream, columns.size());
+  WriteParallelRowDefinition(stream, columns.size());
   TFont heading = DefaultBibleFont;
   heading.Bold = true;
   for (const TParallelColumn& column : columns) {
@@ -89,32 +77,28 @@ void WriteHeadings(TMemoryStream& stream, const std::vector<TParallelColumn>& co
 }  // namespace
 
 TMemoryStream BuildParallelCopy(int book, int chapter, int first, int last) {
-  TParallelPage page = BuildParallelPage(book, chapter);
+  std::vector<TParallelColumn> columns = ParallelColumns();
   std::vector<RCopiedVerse> verses;
-  for (const TParallelRow& row : page.Rows)
-    if (first <= row.Verse && row.Verse <= last)
-      verses.push_back({row.Verse, std::vector<std::string>(page.Columns.size())});
+  for (int verse : ParallelRowVerses(book, chapter, columns))
+    if (first <= verse && verse <= last)
+      verses.push_back({verse, std::vector<std::string>(columns.size())});
   // Module text and titles reach RTF in their own module's code page.
   ForEachModule([&] {
-    for (size_t column = 0; column < page.Columns.size(); ++column) {
-      if (page.Columns[column].ShelfIndex != CurrentBible) continue;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (columns[column].ShelfIndex != CurrentBible) continue;
       for (RCopiedVerse& verse : verses) {
         std::string& cell = verse.Cells[column];
-        OpenCell(cell, page.Columns[column], static_cast<int>(column) + 1,
-                 page.Columns[column].Font);
+        OpenCell(cell, columns[column], static_cast<int>(column) + 1, columns[column].Font);
         WriteReference(cell, book, chapter, verse.Verse);
         WriteVerseLines(cell, book, chapter, verse.Verse);
       }
     }
   });
   TMemoryStream copy;
-  std::vector<RModuleFace> faces;
-  for (const TParallelColumn& column : page.Columns)
-    faces.push_back({column.Font, Shelf->Get(column.ShelfIndex).Charset});
-  WriteRtfTables(copy, faces);
-  WriteHeadings(copy, page.Columns);
+  WriteParallelTables(copy, columns);
+  WriteHeadings(copy, columns);
   for (const RCopiedVerse& verse : verses) {
-    WriteRowStart(copy, page.Columns.size());
+    WriteParallelRowDefinition(copy, columns.size());
     for (const std::string& cell : verse.Cells) StreamWriteLn(copy, cell + "}\\cell");
     StreamWriteLn(copy, "\\row");
   }

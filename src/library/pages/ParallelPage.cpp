@@ -97,19 +97,10 @@ std::string TableCell(const TParallelColumn& column, int fontIndex,
   return cell;
 }
 
-// Each row of an RTF table defines its cells: here equal columns.
-void WriteRowDefinition(TMemoryStream& stream, size_t columns) {
-  StreamWrite(stream, "\\trowd\\trgaph108");
-  int width = kTableWidth / static_cast<int>(columns);
-  for (size_t index = 1; index <= columns; ++index)
-    StreamWrite(stream, "\\cellx" + std::to_string(width * static_cast<int>(index)));
-  StreamWriteLn(stream, "");
-}
-
 // The names as the Compare page writes them: plain text in the default
 // font, navy; bold here, as the table's headings.
 void WriteHeadings(TMemoryStream& stream, const std::vector<TParallelColumn>& columns) {
-  WriteRowDefinition(stream, columns.size());
+  WriteParallelRowDefinition(stream, columns.size());
   TFont heading = DefaultBibleFont;
   heading.Bold = true;
   for (const TParallelColumn& column : columns) {
@@ -121,20 +112,6 @@ void WriteHeadings(TMemoryStream& stream, const std::vector<TParallelColumn>& co
     StreamWriteLn(stream, "}\\cell");
   }
   StreamWriteLn(stream, "\\row");
-}
-
-// The current module, then the marked ones in shelf order.
-std::vector<int> ColumnModules() {
-  std::vector<int> modules{CurrentBible};
-  for (int index = 0; index < Shelf->Count(); ++index)
-    if (index != CurrentBible && Shelf->Get(index).Compare) modules.push_back(index);
-  return modules;
-}
-
-TParallelColumn ColumnOf(int shelfIndex) {
-  const RBible& bible = Shelf->Get(shelfIndex);
-  TFont font = shelfIndex == CurrentBible ? CurrentModuleFont() : ModuleFont(bible);
-  return {shelfIndex, bible.Name, bible.RightToLeft, font};
 }
 
 // The union of the columns' verse numbers, ascending.
@@ -157,15 +134,53 @@ void ForEachColumn(const std::vector<TParallelColumn>& columns, Visit visit) {
   });
 }
 
+std::vector<RColumnVerses> ReadColumnsVerses(int book, int chapter,
+                                             const std::vector<TParallelColumn>& columns) {
+  std::vector<RColumnVerses> verses(columns.size());
+  ForEachColumn(columns, [&](size_t column) { verses[column] = ReadColumnVerses(book, chapter); });
+  return verses;
+}
+
 }  // namespace
 
-TParallelPage BuildParallelPage(int book, int chapter) {
+std::vector<TParallelColumn> ParallelColumns() {
   LoadCompareModules();
+  std::vector<TParallelColumn> columns;
+  auto add = [&columns](int shelfIndex) {
+    const RBible& bible = Shelf->Get(shelfIndex);
+    TFont font = shelfIndex == CurrentBible ? CurrentModuleFont() : ModuleFont(bible);
+    columns.push_back({shelfIndex, bible.Name, bible.RightToLeft, font});
+  };
+  add(CurrentBible);
+  for (int index = 0; index < Shelf->Count(); ++index)
+    if (index != CurrentBible && Shelf->Get(index).Compare) add(index);
+  return columns;
+}
+
+std::vector<int> ParallelRowVerses(int book, int chapter,
+                                   const std::vector<TParallelColumn>& columns) {
+  return RowVerses(ReadColumnsVerses(book, chapter, columns));
+}
+
+void WriteParallelRowDefinition(TMemoryStream& stream, size_t columns) {
+  StreamWrite(stream, "\\trowd\\trgaph108");
+  int width = kTableWidth / static_cast<int>(columns);
+  for (size_t index = 1; index <= columns; ++index)
+    StreamWrite(stream, "\\cellx" + std::to_string(width * static_cast<int>(index)));
+  StreamWriteLn(stream, "");
+}
+
+void WriteParallelTables(TMemoryStream& stream, const std::vector<TParallelColumn>& columns) {
+  std::vector<RModuleFace> faces;
+  for (const TParallelColumn& column : columns)
+    faces.push_back({column.Font, Shelf->Get(column.ShelfIndex).Charset});
+  WriteRtfTables(stream, faces);
+}
+
+TParallelPage BuildParallelPage(int book, int chapter) {
   TParallelPage page;
-  for (int shelfIndex : ColumnModules()) page.Columns.push_back(ColumnOf(shelfIndex));
-  std::vector<RColumnVerses> verses(page.Columns.size());
-  ForEachColumn(page.Columns,
-                [&](size_t column) { verses[column] = ReadColumnVerses(book, chapter); });
+  page.Columns = ParallelColumns();
+  std::vector<RColumnVerses> verses = ReadColumnsVerses(book, chapter, page.Columns);
   for (int verse : RowVerses(verses))
     page.Rows.push_back({verse, std::vector<TMemoryStream>(page.Columns.size())});
   std::string scratch;
@@ -177,13 +192,10 @@ TParallelPage BuildParallelPage(int book, int chapter) {
           TableCell(page.Columns[column], static_cast<int>(column) + 1, lines, scratch));
     }
   });
-  std::vector<RModuleFace> faces;
-  for (const TParallelColumn& column : page.Columns)
-    faces.push_back({column.Font, Shelf->Get(column.ShelfIndex).Charset});
-  WriteRtfTables(page.Document, faces);
+  WriteParallelTables(page.Document, page.Columns);
   WriteHeadings(page.Document, page.Columns);
   for (size_t row = 0; row < page.Rows.size(); ++row) {
-    WriteRowDefinition(page.Document, page.Columns.size());
+    WriteParallelRowDefinition(page.Document, page.Columns.size());
     for (const RColumnVerses& column : verses) StreamWrite(page.Document, column.TableCells[row]);
     StreamWriteLn(page.Document, "\\row");
   }

@@ -3,6 +3,7 @@
 // module marked for comparison, one row per verse, as an RTF table, and the
 // same cells one by one for a view that lays the table out itself.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,17 @@ struct TParallelPage {
 // comparison (the current one once). The marked modules are loaded first
 // (LoadCompareModules). A module lacking the book or chapter gives "---" cells.
 TParallelPage BuildParallelPage(int book, int chapter);
+
+// The pieces of the page that Copy Special's table of the same columns
+// shares with it. The columns, the marked modules loaded first:
+std::vector<TParallelColumn> ParallelColumns();
+// The verses of the page's rows: the union of the columns' verses, ascending.
+std::vector<int> ParallelRowVerses(int book, int chapter,
+                                   const std::vector<TParallelColumn>& columns);
+// The definition that opens each row: `columns` equal cells across the
+// text of a page of A4 or Letter.
+void WriteParallelRowDefinition(TMemoryStream& stream, size_t columns);
+// The font and colour tables of a document of these columns.
+void WriteParallelTables(TMemoryStream& stream, const std::vector<TParallelColumn>& columns);
 
 }  // namespace solvane
