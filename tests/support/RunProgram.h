@@ -54,24 +54,27 @@ inline TProgramResult RunProgram(const std::string& program, const std::vector<s
   std::FILE* err = std::tmpfile();
   if (!out || !err) return result;
   std::fflush(nullptr);
+  // Opened while still root: a program built in a folder closed to others
+  // (a clone in a fresh mktemp -d) stays reachable after the child gives
+  // root up, since fexecve runs the file opened and walks no path.
+  int file = open(program.c_str(), O_RDONLY | O_CLOEXEC);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     for (const auto& [name, value] : options.Environment) {
-      if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-      else
-        unsetenv(name.c_str());
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
     }
     if (prepare) prepare();
     if (options.Unprivileged) DropRoot();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    if (file >= 0) fexecve(file, argv.data(), environ);
     _exit(127);
   }
+  if (file >= 0) close(file);
   int status = 0;
   if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
     result.Status = WEXITSTATUS(status);
